@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ListCtrl.h"
+#include "mfc/AceHeaderCtrl.h"
+#include "util/EString.h"
+
+#include <span>
+#include <string>
+
+// Sent by a CAListCtrl to itself for each attachment of a row that goes: wParam is the control id, lParam the
+// attachment. A derived list handles it and deletes the object.
+constexpr UINT WM_ALIST_DELETECELLDATA = 0x2401;
+
+enum class CellCheck
+{
+    None = -1,
+    Unchecked,
+    Checked
+};
+
+struct AListCell
+{
+    COLORREF textColour = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF backColour = GetSysColor(COLOR_WINDOW);
+    CEString text;       // the sort key; in a progress cell its label, where "%d" stands for the value
+    bool enabled = true; // greyed otherwise; the first cell decides whether the row's check boxes take clicks
+    bool bold = false;
+    int imageIndex = -1; // in the small image list
+    bool progress = false;
+    bool showProgressText = true;
+    bool sortByValue = false;
+    int value = 0; // a progress cell's percentage
+    void* attachment = nullptr;
+    CellCheck check = CellCheck::None;
+    CEString toolTip;
+};
+
+// A report list with a record behind every cell: check boxes, sorting, tool tips, and rows that can be dragged out.
+// However a row is deleted, its attachments are handed back first. A column click also reaches the parent.
+class CAListCtrl : public CListCtrl
+{
+    DECLARE_DYNAMIC(CAListCtrl)
+
+public:
+    // Appends a row with one default cell for each column. Returns its index, or -1.
+    int AddRow();
+    // Sets the text that is shown and the one that is sorted by.
+    bool SetCellText(int item, int column, const char* text);
+    // Null when there is no such cell. A caller that changes it repaints it.
+    [[nodiscard]] AListCell* GetCell(int item, int column) const;
+    [[nodiscard]] CRect GetCellRect(int item, int column) const;
+
+    // The check box of a row's first cell. SetCheck is false when there is no such row.
+    bool SetCheck(int item, bool checked);
+    [[nodiscard]] bool IsChecked(int item) const;
+
+    // Puts a "check all" box into a column's header: images 1 (clear) and 2 (checked) of the small image list.
+    void ShowHeaderCheckBox(int column);
+    void EnableSort(bool enable) { m_sortEnabled = enable; }
+
+protected:
+    void PreSubclassWindow() override;
+    virtual void Init();
+    virtual void LoadSysColors();
+    // May replace the colours a cell is about to be drawn in.
+    virtual void GetItemColors(int item, bool subItem, COLORREF* text, COLORREF* back);
+    // The cell's tool-tip text.
+    virtual CString GetCellValue(int item, int column);
+    DECLARE_MESSAGE_MAP()
+
+    CAceHeaderCtrl m_header;
+};
