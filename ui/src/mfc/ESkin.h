@@ -161,11 +161,6 @@ public:
     // The answer to WM_ESKIN_REQUEST. A null control is ignored.
     void ApplyToControl(CWnd* control, SkinKind kind) const;
 
-    // IconPng, else IconBitmap, else null.
-    [[nodiscard]] CSafePtr<Gdiplus::Bitmap> LoadIconImage() const;
-    // The left and right pieces from `top` down and the bottom piece, along the edges of the context.
-    void DrawFramePieces(GP::EGP& context, int top) const;
-
 private:
     static constexpr std::size_t kColorCount = static_cast<std::size_t>(SkinColor::TextHover) + 1;
     static constexpr std::size_t kImageCount = static_cast<std::size_t>(SkinImage::NoButton) + 1;
