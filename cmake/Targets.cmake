@@ -1,0 +1,35 @@
+# zup_sources(VARIABLE PATTERN...): the files that match, searched for again at every build.
+function(zup_sources variable)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${ARGN})
+    set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+# zup_precompile(NAME HEADER...): a target that only holds precompiled headers for others to reuse.
+function(zup_precompile name)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+zup_precompile(system_headers ${ZUP_SYSTEM_HEADERS})
+
+# zup_own_code(TARGET [PRECOMPILED]): holds a target to our warnings and lets it reuse precompiled headers.
+function(zup_own_code target)
+    set(precompiled ${ARGN} system_headers)
+    list(GET precompiled 0 precompiled)
+    target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${ZUP_WARNINGS}>")
+    target_precompile_headers(${target} REUSE_FROM ${precompiled})
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# zup_add_layer(NAME INCLUDE_ROOT [LIBRARY...]): a static library of every source under INCLUDE_ROOT.
+function(zup_add_layer name root)
+    zup_sources(sources ${root}/*.cpp)
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/system_headers.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${root})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    zup_own_code(${name})
+endfunction()
