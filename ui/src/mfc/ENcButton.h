@@ -1,0 +1,43 @@
+#pragma once
+
+#include "mfc/ECtrl.h"
+#include "mfc/gdiplus/EGP.h"
+
+#include <memory>
+
+// A windowless button in the caption of a popup. It is inert until Init.
+class CENcButton : public CECtrl<CObject>
+{
+public:
+    enum class Glyph
+    {
+        None,
+        Close,
+        Minimize,
+    };
+
+    CENcButton();
+
+    // The face is the three-frame BITMAP resource if bitmapId is above 0, else the glyph at glyphSize pixels.
+    void Init(CWnd* owner, Glyph glyph, int glyphSize, int bitmapId);
+    // Puts the right edge at next->x, centred in the band that starts at next->y, and moves next->x to the left edge.
+    void SetPosition(HWND window, int bandHeight, POINT* next);
+    void Draw(GP::EGP* context) const;
+    // True when the message concerns the button and is consumed; for WM_LBUTTONUP that is a click.
+    virtual bool OnMouseMessage(const MSG* message);
+
+    // In window coordinates.
+    [[nodiscard]] const CRect& GetRect() const { return m_rect; }
+
+private:
+    bool HitTest(POINT client) const;
+    bool UpdateHover(POINT client);
+    void Redraw() const;
+
+    CRect m_rect;
+    CRect m_hitRect; // relative to the client area
+    CWnd* m_owner = nullptr;
+    bool m_hover = false;
+    bool m_pressed = false;
+    std::unique_ptr<Gdiplus::Bitmap> m_face; // normal, hover and pressed, side by side
+};
