@@ -1,0 +1,47 @@
+#pragma once
+
+#include "util/AceXmlNode.h"
+
+#include <string>
+
+namespace EHttp
+{
+enum class Charset
+{
+    Unknown,
+    EucKr,
+    Utf8,
+};
+
+// Takes the body of one reply, piece by piece. This base keeps nothing.
+class Content
+{
+public:
+    virtual ~Content() = default;
+
+    virtual void Begin(Charset bodyCharset, Charset wantedCharset);
+    // False when it cannot keep them, which fails the exchange.
+    virtual bool Write(std::string_view /*bytes*/) { return true; }
+    // Also called when the body broke off.
+    virtual void End() {}
+
+protected:
+    Charset m_bodyCharset = Charset::Unknown;
+    Charset m_wantedCharset = Charset::Unknown; // Unknown when there is nothing to convert
+};
+
+// Collects the body, with blanks for NUL bytes, and parses it at the end. The XML declaration decides the charset.
+class XmlContent : public Content
+{
+public:
+    XmlContent(std::string& text, CAceXmlNode& document) : m_text(text), m_document(document) {}
+
+    void Begin(Charset bodyCharset, Charset wantedCharset) override;
+    bool Write(std::string_view bytes) override;
+    void End() override;
+
+private:
+    std::string& m_text;
+    CAceXmlNode& m_document;
+};
+} // namespace EHttp

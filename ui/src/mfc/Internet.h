@@ -1,0 +1,45 @@
+#pragma once
+
+#include "UniqueHandle.h"
+#include "util/TextView.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <wininet.h>
+
+using UniqueInternet = UniqueHandle<HINTERNET, InternetCloseHandle>;
+
+// The WinINet steps that CEHttp and CHTTPClient share. After a failure GetLastError has the reason.
+namespace EHttp
+{
+constexpr int kDefaultTimeoutMs = 10'000;
+constexpr int64_t kUnknownLength = -1;
+
+// The reason when a body ends before its announced length, which WinINet may take for a normal end.
+constexpr DWORD kErrorShortBody = ERROR_INTERNET_CONNECTION_ABORTED;
+
+// No flag of ours relaxes the certificate checks. The failure lines of the log say so with this number.
+constexpr int kIgnoredCertificateErrors = 0;
+
+[[nodiscard]] UniqueInternet OpenSession(const char* userAgent);
+[[nodiscard]] UniqueInternet Connect(HINTERNET session, const char* host, int port);
+
+// A request that is neither cached nor redirected. `timeoutMs` bounds connecting, each send and each receive.
+[[nodiscard]] UniqueInternet OpenRequest(HINTERNET connection, const char* method, const char* object,
+                                         const char* version, DWORD flags, int timeoutMs);
+
+// `mode` is made of HTTP_ADDREQ_FLAG_ bits.
+[[nodiscard]] bool AddHeader(HINTERNET request, ETextView line, DWORD mode);
+[[nodiscard]] bool Send(HINTERNET request, ETextView headers, ETextView body);
+
+// One HTTP_QUERY_ item of the reply's head. Fails when the text does not fit `limit` bytes.
+[[nodiscard]] std::optional<std::string> QueryText(HINTERNET request, DWORD item, DWORD limit);
+
+// The reply's Content-Length, in whatever letter case the header came, or kUnknownLength.
+[[nodiscard]] int64_t AnnouncedLength(HINTERNET request);
+
+// Blanks, one sign, then only digits; anything else, or an empty text, gives `fallback`.
+// A length of 0 means up to the NUL.
+[[nodiscard]] int64_t StrToInt64(const char* text, int length, int64_t fallback);
+} // namespace EHttp
