@@ -1,0 +1,36 @@
+#pragma once
+
+#include "util/AceXmlNode.h"
+
+#include <string_view>
+#include <unordered_map>
+
+// A tolerant XML reader: it skips what it does not understand, in time linear in the text. The tree is in the ANSI
+// code page; a text whose declaration says UTF-8 is converted first.
+//
+//     CAceXmlNode document;
+//     if (CAceXmlParser(&document, reply).Parse() == 0 && document.IsComplete()) ...
+class CAceXmlParser
+{
+public:
+    // `document` is expected to be empty. The parser keeps its own copy of the text.
+    CAceXmlParser(CAceXmlNode* document, CAceStr text);
+
+    // -1 for an empty text or a declaration without its end, else 0.
+    int Parse();
+
+private:
+    bool ParseDeclarations();
+    void ConvertToAnsi();
+    void ParseContent();
+    void ParseCData(CAceXmlNode* current, size_t& position) const;
+    CAceXmlNode* ParseTag(CAceXmlNode* current, size_t& position);
+    CAceXmlNode* CloseElement(CAceXmlNode* current, std::string_view name);
+    static void ParseAttributes(CAceXmlNode* node, ETextView tagText);
+
+    CAceXmlNode* m_document;
+    CAceStr m_text;
+    std::string_view m_content; // m_text up to its first NUL
+    // How many elements of each name are open, so that a stray closing tag costs no climb through all of them.
+    std::unordered_map<std::string_view, int> m_openCounts;
+};
