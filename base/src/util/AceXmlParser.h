@@ -21,16 +21,15 @@ public:
 
 private:
     bool ParseDeclarations();
-    void ConvertToAnsi();
     void ParseContent();
-    void ParseCData(CAceXmlNode* current, size_t& position) const;
-    CAceXmlNode* ParseTag(CAceXmlNode* current, size_t& position);
+    void ParseCData(CAceXmlNode* current);
+    CAceXmlNode* ParseTag(CAceXmlNode* current);
     CAceXmlNode* CloseElement(CAceXmlNode* current, std::string_view name);
-    static void ParseAttributes(CAceXmlNode* node, ETextView tagText);
+    static void ParseAttributes(CAceXmlNode* node, std::string_view tagText);
 
     CAceXmlNode* m_document;
     CAceStr m_text;
-    std::string_view m_content; // m_text up to its first NUL
+    std::string_view m_rest; // what is left to read of m_text, up to its first NUL
     // How many elements of each name are open, so that a stray closing tag costs no climb through all of them.
     std::unordered_map<std::string_view, int> m_openCounts;
 };

@@ -3,7 +3,7 @@
 #include "util/EStringBuffer.h"
 
 // The main byte string, in the ANSI code page. Any text converts to it, and it converts to std::string_view.
-// A copy never shares. No operation throws: a string that cannot get memory stays as it was.
+// A copy never shares. A string that cannot get memory stays as it was.
 class CEString
 {
 public:

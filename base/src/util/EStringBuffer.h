@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdint>
 
-// The record behind a CEString, and the operations on it. None of them throws: when memory runs out the record stays
+// The record behind a CEString, and the operations on it. When the array cannot be grown the record stays
 // as it was. The source of an operation may lie inside the record's own text.
 namespace EString
 {

@@ -13,7 +13,7 @@
 
 // Loads a library by its full path, or by its file name from the host's folder, this module's folder, the system
 // folders or PATH, in that order. The current directory, where anyone could plant a library, is never searched.
-// Empty on failure.
+// A library of that name that is already loaded comes first. Empty on failure.
 [[nodiscard]] UniqueLibrary ELoadLibrary(ETextView name);
 
 // An export of `library` as a function of the given type; null when the library or the function is missing.

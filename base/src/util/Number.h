@@ -2,6 +2,11 @@
 
 #include "util/EString.h"
 
+#include <optional>
+
+// The value of a run of decimal digits, which is 0 for an empty one and wraps on overflow. None for any other text.
+[[nodiscard]] std::optional<int64_t> EParseDigits(ETextView digits, bool minus = false);
+
 // Blanks, one sign, then only digits; anything else, or an empty text, gives `defaultValue`.
 [[nodiscard]] int EAtoi(ETextView text, int defaultValue = 0);
 // The same for `length` bytes; 0 means up to the NUL.

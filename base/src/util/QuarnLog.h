@@ -5,6 +5,7 @@
 #include "util/Library.h"
 
 #include <atomic>
+#include <string>
 
 // The way to log. The arguments are not evaluated while the log is off.
 //
@@ -46,7 +47,7 @@ public:
     [[nodiscard]] CMutex& GetLock() { return m_lock; }
 
 private:
-    void AppendToFile(std::string_view line, int attempts);
+    bool AppendToFile(std::string_view line);
 
     CEString m_path;
     int m_level = 0;
@@ -70,3 +71,6 @@ void ELogStart(ETextView folder);
 // A line with a header, and the message alone. Both wait 5 ms at most for other writers, then drop the line.
 E_PRINTF(4, 5) void ELogWrite(ELogLevel level, const char* function, int line, const char* format, ...);
 E_PRINTF(1, 2) void ELogPrint(const char* format, ...);
+
+// What goes before a line of an object's Debug output.
+[[nodiscard]] std::string ELogIndent(int indent);

@@ -1,0 +1,32 @@
+#include "util/Encoding.h"
+
+#include <windows.h>
+
+static_assert(kAnsiCodePage == CP_ACP && kUtf7CodePage == CP_UTF7 && kUtf8CodePage == CP_UTF8);
+
+std::wstring EToWide(ETextView text, unsigned codePage)
+{
+    if (text.empty())
+        return {};
+    // No code page makes more UTF-16 units than it has bytes, which saves the pass that measures.
+    std::wstring wide(text.size(), L'\0');
+    const int count = MultiByteToWideChar(codePage, 0, text.data(), text.Length(), wide.data(), text.Length());
+    wide.resize(static_cast<size_t>(count));
+    return wide;
+}
+
+std::string EFromWide(std::wstring_view text, unsigned codePage)
+{
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int count = WideCharToMultiByte(codePage, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(count), '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), length, narrow.data(), count, nullptr, nullptr);
+    return narrow;
+}
+
+std::string ERecode(ETextView text, unsigned fromCodePage, unsigned toCodePage)
+{
+    return EFromWide(EToWide(text, fromCodePage), toCodePage);
+}
