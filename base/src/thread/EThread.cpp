@@ -26,7 +26,8 @@ bool CEThread::Start(bool selfDelete)
     if (m_thread)
         return false;
     // Suspended, because a thread that deletes its object could otherwise be done before the handle is stored.
-    m_thread.Reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadMain, this, CREATE_SUSPENDED, &m_threadId)));
+    m_thread.Reset(
+        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadMain, this, CREATE_SUSPENDED, &m_threadId)));
     if (!m_thread)
         return false;
     m_selfDelete = selfDelete;

@@ -75,9 +75,7 @@ Tag ScanTag(std::string_view text)
 }
 } // namespace
 
-CAceXmlParser::CAceXmlParser(CAceXmlNode* document, CAceStr text) : m_document(document), m_text(std::move(text))
-{
-}
+CAceXmlParser::CAceXmlParser(CAceXmlNode* document, CAceStr text) : m_document(document), m_text(std::move(text)) {}
 
 int CAceXmlParser::Parse()
 {

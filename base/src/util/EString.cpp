@@ -43,9 +43,7 @@ bool CEString::IsSoleOwner() const
     return !m_buf || (m_buf->shares == 0 && !m_buf->fixed);
 }
 
-CEString::CEString() : CEString(EString::Alloc(0, false))
-{
-}
+CEString::CEString() : CEString(EString::Alloc(0, false)) {}
 
 CEString::CEString(EString::_Buffer* record)
 {

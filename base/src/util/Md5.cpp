@@ -90,7 +90,7 @@ CEString EMd5Hex(ETextView text)
         EMd5Transform(state, std::span(bytes).subspan(at).first<kBlockSize>());
 
     CEString hex;
-    for (const uint8_t byte : std::bit_cast<std::array<uint8_t, sizeof state>>(state))
-        hex += CEString(byte, 16, 2);
+    for (const uint8_t value : std::bit_cast<std::array<uint8_t, sizeof state>>(state))
+        hex += CEString(value, 16, 2);
     return hex;
 }

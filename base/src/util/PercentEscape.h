@@ -11,8 +11,8 @@ constexpr int kPercentEscapeLength = 3;
 inline void AppendPercentEscape(std::string& out, char c)
 {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
-    const auto byte = static_cast<unsigned char>(c);
-    out += {'%', kDigits[byte / 16], kDigits[byte % 16]};
+    const auto code = static_cast<unsigned char>(c);
+    out += {'%', kDigits[code / 16], kDigits[code % 16]};
 }
 
 // Letters, digits and "-._" stay, a blank becomes "+", and every other byte is escaped.

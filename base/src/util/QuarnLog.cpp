@@ -94,9 +94,7 @@ E_PRINTF(4, 0) void WriteLocked(ELogLevel level, const char* function, int line,
 }
 } // namespace
 
-CQuarnLog::CQuarnLog() : m_lock(false, "QUARN_LOG_LOCK")
-{
-}
+CQuarnLog::CQuarnLog() : m_lock(false, "QUARN_LOG_LOCK") {}
 
 // Static objects that die later may still try to log.
 CQuarnLog::~CQuarnLog()
