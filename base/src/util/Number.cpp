@@ -17,7 +17,7 @@ std::optional<int64_t> EParseDigits(ETextView digits, bool minus)
     return static_cast<int64_t>(minus ? 0 - value : value);
 }
 
-int EAtoi(ETextView text, int defaultValue)
+int64_t EAtoi64(ETextView text, int64_t defaultValue)
 {
     if (text.empty())
         return defaultValue;
@@ -26,7 +26,12 @@ int EAtoi(ETextView text, int defaultValue)
     const bool minus = text.starts_with('-');
     if (minus || text.starts_with('+'))
         text.remove_prefix(1);
-    return static_cast<int>(EParseDigits(text, minus).value_or(defaultValue));
+    return EParseDigits(text, minus).value_or(defaultValue);
+}
+
+int EAtoi(ETextView text, int defaultValue)
+{
+    return static_cast<int>(EAtoi64(text, defaultValue));
 }
 
 int EAtoi(const char* text, int length, int defaultValue)

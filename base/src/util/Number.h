@@ -8,6 +8,7 @@
 [[nodiscard]] std::optional<int64_t> EParseDigits(ETextView digits, bool minus = false);
 
 // Blanks, one sign, then only digits; anything else, or an empty text, gives `defaultValue`.
+[[nodiscard]] int64_t EAtoi64(ETextView text, int64_t defaultValue = 0);
 [[nodiscard]] int EAtoi(ETextView text, int defaultValue = 0);
 // The same for `length` bytes; 0 means up to the NUL.
 [[nodiscard]] int EAtoi(const char* text, int length, int defaultValue);
