@@ -5,13 +5,15 @@
 #include <stdint.h>
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
 /* The rows of a query. NULL before the query; free it when the query counted more than 0 rows. */
 typedef struct PirraRows* PirraResult;
 
-enum {
+enum
+{
     kPirraCompanyRoot = 0,       /* the number of the department that stands for the company itself */
     kPirraCompanyGroups = 0x33,  /* PirraGetChildGroups: the company's departments */
     kPirraServiceAssigned = 200, /* FennSvcMemberAddService succeeded */

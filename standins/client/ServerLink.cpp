@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cstring>
 
-namespace standin {
-namespace {
+namespace standin
+{
+namespace
+{
 
 using Length = uint32_t;
 
@@ -20,7 +22,8 @@ void AppendBlock(std::string& to, std::string_view content)
 std::vector<std::string_view> SplitBlocks(std::string_view data)
 {
     std::vector<std::string_view> blocks;
-    while (data.size() >= sizeof(Length)) {
+    while (data.size() >= sizeof(Length))
+    {
         Length length = 0;
         std::memcpy(&length, data.data(), sizeof length);
         blocks.push_back(data.substr(sizeof length, length));
@@ -32,7 +35,8 @@ std::vector<std::string_view> SplitBlocks(std::string_view data)
 Answer ParseAnswer(std::string_view data)
 {
     Answer answer;
-    for (const std::string_view row : SplitBlocks(data)) {
+    for (const std::string_view row : SplitBlocks(data))
+    {
         const auto texts = SplitBlocks(row);
         answer.rows.emplace_back(texts.begin(), texts.end());
     }
@@ -76,7 +80,8 @@ Answer ServerLink::Call(std::string_view function, const Row& arguments)
     AppendBlock(call, row);
 
     std::string answer;
-    if (!Exchange(call, answer)) {
+    if (!Exchange(call, answer))
+    {
         Disconnect();
         return {"the stand-in server hung up", {}};
     }
@@ -91,7 +96,8 @@ bool ServerLink::Connect()
         return false;
 
     m_socket = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    if (m_socket == kNoSocket) {
+    if (m_socket == kNoSocket)
+    {
         WSACleanup();
         return false;
     }
@@ -118,7 +124,8 @@ void ServerLink::Disconnect()
 
 bool ServerLink::Exchange(std::string_view call, std::string& answer) const
 {
-    while (!call.empty()) {
+    while (!call.empty())
+    {
         const int sent = send(m_socket, call.data(), static_cast<int>(call.size()), 0);
         if (sent <= 0)
             return false;
@@ -133,7 +140,8 @@ bool ServerLink::Exchange(std::string_view call, std::string& answer) const
 
 bool ServerLink::Receive(std::span<char> buffer) const
 {
-    while (!buffer.empty()) {
+    while (!buffer.empty())
+    {
         const int received = recv(m_socket, buffer.data(), static_cast<int>(buffer.size()), 0);
         if (received <= 0)
             return false;

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
-namespace standin {
+namespace standin
+{
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
-struct Answer {
+struct Answer
+{
     std::string error; // empty when the call succeeded
     Rows rows;
 
@@ -29,7 +31,8 @@ uint16_t PortFrom(const char* variable);
 
 // A line to the stand-in server (standins/server/link.py is its other end). It connects at the first call,
 // and gives everything back when it is destroyed. Texts are in code page 949.
-class ServerLink {
+class ServerLink
+{
 public:
     ServerLink() = default;
     ServerLink(const ServerLink&) = delete;

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-struct PirraRows {
+struct PirraRows
+{
     standin::Row fields;
     standin::Rows rows;
 };
 
-namespace {
+namespace
+{
 
 constexpr int kServiceRefused = 500;
 

@@ -7,8 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace test::server {
-namespace {
+namespace test::server
+{
+namespace
+{
 
 Rows Order(const std::string& name, const Row& arguments = {})
 {
@@ -71,7 +73,8 @@ Row Column(const std::string& sql, const Row& values)
 
 std::string Request::Field(const std::string& name) const
 {
-    for (const auto& [fieldName, value] : fields) {
+    for (const auto& [fieldName, value] : fields)
+    {
         if (fieldName == name)
             return value;
     }
@@ -82,8 +85,10 @@ std::string Request::Header(const std::string& name) const
 {
     const std::string prefix = name + ':';
     std::istringstream lines(head);
-    for (std::string line; std::getline(lines, line);) {
-        if (_strnicmp(line.c_str(), prefix.c_str(), prefix.size()) == 0) {
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (_strnicmp(line.c_str(), prefix.c_str(), prefix.size()) == 0)
+        {
             const size_t start = line.find_first_not_of(' ', prefix.size());
             return line.substr(start, line.find('\r') - start);
         }
@@ -95,7 +100,8 @@ std::vector<Request> Requests(const std::string& target)
 {
     constexpr size_t kFirstField = 4;
     std::vector<Request> requests;
-    for (const Row& row : Order("test.requests")) {
+    for (const Row& row : Order("test.requests"))
+    {
         Request request{row.at(0), row.at(1), row.at(2), row.at(3), {}};
         for (size_t name = kFirstField; name < row.size(); name += 2)
             request.fields.emplace_back(row[name], row.at(name + 1));

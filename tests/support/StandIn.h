@@ -8,12 +8,20 @@
 #include <utility>
 #include <vector>
 
-namespace test::server {
+namespace test::server
+{
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
 
-enum class Port { Http, Https, UnknownIssuer, WrongName, Expired };
+enum class Port
+{
+    Http,
+    Https,
+    UnknownIssuer,
+    WrongName,
+    Expired
+};
 
 // "localhost:port".
 std::string Host(Port port);
@@ -37,7 +45,8 @@ Rows Query(const std::string& sql, const Row& values = {});
 // The first column of a query's rows.
 Row Column(const std::string& sql, const Row& values = {});
 
-struct Request {
+struct Request
+{
     std::string method;
     std::string path;
     std::string head; // the request line and the headers, as they arrived
@@ -57,7 +66,8 @@ Row LibraryCalls();
 
 // A fault's target is a page's path ("/member.jsp"), a form's mode ("check_id") or a library function's name
 // ("FennSvcMemberInsert"). Its turns say which uses of the target it strikes, counting from the order.
-struct Turns {
+struct Turns
+{
     int first = 1;
     int times = INT_MAX;
 };
