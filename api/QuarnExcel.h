@@ -47,7 +47,7 @@ int __stdcall QEReadCol();
 const wchar_t* __stdcall QEGetCell(int row, int column);
 
 // Starts a new workbook. A full path is taken as it is; a bare name presets a save dialog. The extension picks the
-// format, and ".xls" is added to a name that has none of the three. Nothing is replaced before QESave.
+// format, .xls when it names none of the three. Nothing is replaced before QESave.
 int __stdcall QEOpenWrite(const char* fileName);
 
 // Selects the sheet to write. A written workbook has one sheet, so only QE::kFirstSheet is accepted.

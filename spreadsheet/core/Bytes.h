@@ -1,0 +1,90 @@
+// Little-endian fields in and out of byte strings.
+#pragma once
+
+#include "core/Refusal.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace QE
+{
+static_assert(std::endian::native == std::endian::little);
+
+using Bytes = std::string;
+using ByteView = std::string_view;
+
+// Takes 64-bit bounds so that no sum of a file's fields wraps around in the 32-bit build.
+inline ByteView Slice(ByteView bytes, uint64_t offset, uint64_t size)
+{
+    Require(offset <= bytes.size() && size <= bytes.size() - offset, "data is cut off");
+    return bytes.substr(static_cast<size_t>(offset), static_cast<size_t>(size));
+}
+
+// A cursor that refuses the file rather than pass the end of its bytes.
+class ByteReader
+{
+  public:
+    ByteReader() = default;
+    explicit ByteReader(ByteView bytes, uint64_t offset = 0) : m_rest(bytes) { Skip(offset); }
+
+    [[nodiscard]] size_t Left() const { return m_rest.size(); }
+
+    ByteView Take(uint64_t size)
+    {
+        const ByteView taken = Slice(m_rest, 0, size);
+        m_rest.remove_prefix(taken.size());
+        return taken;
+    }
+
+    void Skip(uint64_t size) { Take(size); }
+    uint8_t U8() { return Read<uint8_t>(); }
+    uint16_t U16() { return Read<uint16_t>(); }
+    uint32_t U32() { return Read<uint32_t>(); }
+    uint64_t U64() { return Read<uint64_t>(); }
+
+  private:
+    template <class T>
+    T Read()
+    {
+        T value{};
+        std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+        return value;
+    }
+
+    ByteView m_rest;
+};
+
+// Appends fields to a byte string. A value is cut to the width of its field.
+class ByteWriter
+{
+  public:
+    ByteWriter& U8(size_t value) { return Write(static_cast<uint8_t>(value)); }
+    ByteWriter& U16(size_t value) { return Write(static_cast<uint16_t>(value)); }
+    ByteWriter& U32(size_t value) { return Write(static_cast<uint32_t>(value)); }
+    ByteWriter& Utf16(std::u16string_view text) { return Raw(text.data(), text.size() * sizeof(char16_t)); }
+    ByteWriter& Append(ByteView bytes) { return Raw(bytes.data(), bytes.size()); }
+    ByteWriter& Zeros(size_t count) { return Append(Bytes(count, 0)); }
+
+    [[nodiscard]] size_t Size() const { return m_bytes.size(); }
+    [[nodiscard]] ByteView View() const { return m_bytes; }
+    [[nodiscard]] Bytes Release() { return std::move(m_bytes); }
+
+  private:
+    template <class T>
+    ByteWriter& Write(T value)
+    {
+        return Raw(&value, sizeof value);
+    }
+
+    ByteWriter& Raw(const void* data, size_t size)
+    {
+        m_bytes.append(static_cast<const char*>(data), size);
+        return *this;
+    }
+
+    Bytes m_bytes;
+};
+} // namespace QE

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Grid.h"
+#include "core/TextPool.h"
+
+namespace QE
+{
+// The cell texts of a sheet that was read. It reaches from A1 to the last cell that holds something.
+class Sheet
+{
+  public:
+    [[nodiscard]] uint32_t Rows() const { return m_cells.Rows(); }
+    [[nodiscard]] uint32_t Columns() const { return m_cells.Columns(); }
+
+    // Null for an empty cell and outside the sheet.
+    [[nodiscard]] const char16_t* At(uint32_t row, uint32_t column) const
+    {
+        return row < Rows() && column < Columns() ? m_cells.Row(row)[column] : nullptr;
+    }
+
+    void Set(uint32_t row, uint32_t column, TextView text) { Place(row, column, m_pool.Keep(text)); }
+
+    // Both workbook formats list their texts once and refer to them by position.
+    void AddShared(TextView text)
+    {
+        Require(m_shared.size() < kMaxShared, "too many shared texts");
+        m_shared.push_back(m_pool.Keep(text));
+    }
+
+    void SetShared(uint32_t row, uint32_t column, uint32_t index)
+    {
+        Require(index < m_shared.size(), "no such shared text");
+        Place(row, column, m_shared[index]);
+    }
+
+  private:
+    static constexpr uint32_t kMaxShared = 2 * kMaxCells; // the list serves the other sheets too
+
+    void Place(uint32_t row, uint32_t column, const char16_t* text)
+    {
+        if (text)
+            m_cells.Reach(row, column) = text;
+    }
+
+    TextPool m_pool;
+    std::vector<const char16_t*> m_shared;
+    Grid<const char16_t*> m_cells;
+};
+} // namespace QE

@@ -1,0 +1,90 @@
+#include "core/XlsxEscape.h"
+
+#include <optional>
+
+namespace QE
+{
+namespace
+{
+constexpr TextView kHexDigits = u"0123456789abcdef";
+constexpr size_t kEscapeSize = TextView(u"_xHHHH_").size();
+
+// The character that an escape at the start of the text stands for.
+std::optional<char16_t> LeadingEscape(TextView text)
+{
+    if (text.size() < kEscapeSize || !text.starts_with(u"_x") || text[kEscapeSize - 1] != u'_')
+        return std::nullopt;
+
+    size_t code = 0;
+    for (const char16_t c : text.substr(2, 4))
+    {
+        const size_t digit = kHexDigits.find(LowerAscii(c));
+        if (digit == TextView::npos)
+            return std::nullopt;
+        code = code * kHexDigits.size() + digit;
+    }
+    return static_cast<char16_t>(code);
+}
+
+Text EscapeOf(char16_t c)
+{
+    Text escape = u"_x";
+    for (const int shift : {12, 8, 4, 0})
+        escape += u"0123456789ABCDEF"[(c >> shift) & 0xF];
+    return escape + u'_';
+}
+
+TextView EntityOf(char16_t c)
+{
+    switch (c)
+    {
+    case u'&':
+        return u"&amp;";
+    case u'<':
+        return u"&lt;";
+    case u'>':
+        return u"&gt;";
+    case u'"':
+        return u"&quot;";
+    case u'\r': // a parser would turn it into a line feed
+        return u"&#13;";
+    default:
+        return {};
+    }
+}
+
+bool IsXmlCharacter(char16_t c)
+{
+    return c == u'\t' || c == u'\n' || (c >= u' ' && c <= u'\uFFFD');
+}
+} // namespace
+
+Text UnescapeXlsx(Text text)
+{
+    size_t kept = 0;
+    for (size_t at = 0; at < text.size(); ++kept)
+    {
+        const std::optional<char16_t> escaped = LeadingEscape(TextView(text).substr(at));
+        text[kept] = escaped.value_or(text[at]);
+        at += escaped ? kEscapeSize : 1;
+    }
+    text.resize(kept);
+    return text;
+}
+
+Text EscapeXlsx(TextView text)
+{
+    Text escaped;
+    for (; !text.empty(); text.remove_prefix(1))
+    {
+        const char16_t c = text.front();
+        if (const TextView entity = EntityOf(c); !entity.empty())
+            escaped += entity;
+        else if (!IsXmlCharacter(c) || LeadingEscape(text))
+            escaped += EscapeOf(c);
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+} // namespace QE

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Biff.h"
+#include "core/Bytes.h"
+#include "core/Text.h"
+
+namespace QE
+{
+// Walks the records of an .xls stream. The stream must not end before its reader stops.
+class BiffReader
+{
+  public:
+    explicit BiffReader(ByteView stream, uint32_t offset = 0) : m_stream(stream, offset) {}
+
+    Biff::Record Next();
+
+    // What is left of the current record.
+    ByteReader& Fields() { return m_fields; }
+
+    // Whether anything is left, in this record or in a Continue record after it, which then becomes the current one.
+    bool HasMore();
+
+    // Reads a string across Continue records, leaving out its formatting runs and phonetic reading.
+    Text String();
+
+  private:
+    void SkipAcrossRecords(uint64_t size);
+    bool EnterContinuation();
+
+    ByteReader m_stream;
+    ByteReader m_fields;
+};
+} // namespace QE

@@ -1,0 +1,177 @@
+#include "parse/CompoundFile.h"
+
+#include <optional>
+#include <vector>
+
+namespace QE
+{
+namespace
+{
+constexpr uint32_t kLastRegularId = 0xFFFFFFF9; // higher ids end a chain or say "none"
+constexpr uint32_t kMiniSectorSize = 64;
+constexpr uint32_t kMiniStreamCutoff = 4096;
+constexpr uint32_t kDirectoryEntrySize = 128;
+
+struct Header
+{
+    uint32_t sectorSize;
+    uint32_t tableSectors;
+    uint32_t firstDirectorySector;
+    uint32_t firstMiniTableSector;
+    uint32_t nextIndexSector;
+    ByteView index; // the ids of the first sectors of the allocation table
+};
+
+struct DirectoryEntry
+{
+    Text name;
+    bool isStream;
+    uint32_t left;
+    uint32_t right;
+    uint32_t child;
+    uint32_t firstSector;
+    uint32_t size;
+};
+
+// Sectors of one size, and the table that links each to the next of its chain.
+struct Sectors
+{
+    ByteView data;
+    uint32_t sectorSize;
+    Bytes table;
+
+    [[nodiscard]] ByteView Read(uint32_t id, uint32_t size) const
+    {
+        return Slice(data, uint64_t{id} * sectorSize, size);
+    }
+
+    // Without a size, the chain is read to its end. With one, the file may stop within the last sector.
+    [[nodiscard]] Bytes ReadChain(uint32_t id, std::optional<uint32_t> size = std::nullopt) const
+    {
+        Require(size.value_or(0) <= data.size(), "a stream is larger than its file");
+        Bytes content;
+        content.reserve(size.value_or(0));
+        std::vector<bool> visited(data.size() / sectorSize + 1);
+        while (size ? content.size() < *size : id <= kLastRegularId)
+        {
+            Require(id < visited.size() && !visited[id], "a sector chain is broken");
+            visited[id] = true;
+            content += Read(id, size ? std::min(sectorSize, *size - static_cast<uint32_t>(content.size())) : sectorSize);
+            id = ByteReader(table, uint64_t{id} * sizeof id).U32();
+        }
+        return content;
+    }
+};
+
+Header ReadHeader(ByteView file)
+{
+    constexpr size_t kSize = 512;
+    constexpr size_t kSectorShiftAt = 30;
+    constexpr size_t kTableSectorsAt = 44;
+
+    const ByteView bytes = Slice(file, 0, kSize);
+    const uint16_t sectorShift = ByteReader(bytes, kSectorShiftAt).U16();
+    Require(sectorShift == 9 || sectorShift == 12, "unknown sector size");
+
+    Header header{};
+    header.sectorSize = 1U << sectorShift;
+    ByteReader fields(bytes, kTableSectorsAt);
+    header.tableSectors = fields.U32();
+    header.firstDirectorySector = fields.U32();
+    fields.Skip(8); // transaction number, mini stream cutoff
+    header.firstMiniTableSector = fields.U32();
+    fields.Skip(4); // mini table sectors
+    header.nextIndexSector = fields.U32();
+    fields.Skip(4); // index sectors
+    header.index = fields.Take(fields.Left());
+    return header;
+}
+
+Sectors ReadSectors(ByteView file, const Header& header)
+{
+    Require(file.size() >= header.sectorSize, "data is cut off");
+    Sectors sectors{file.substr(header.sectorSize), header.sectorSize, {}};
+    Require(header.tableSectors <= sectors.data.size() / header.sectorSize, "the table is larger than its file");
+
+    ByteReader index(header.index);
+    uint32_t nextIndexSector = header.nextIndexSector;
+    for (uint32_t i = 0; i < header.tableSectors; ++i)
+    {
+        if (index.Left() == 0)
+        {
+            ByteReader sector(sectors.Read(nextIndexSector, header.sectorSize));
+            index = ByteReader(sector.Take(header.sectorSize - sizeof nextIndexSector));
+            nextIndexSector = sector.U32();
+        }
+        sectors.table += sectors.Read(index.U32(), header.sectorSize);
+    }
+    return sectors;
+}
+
+DirectoryEntry ReadEntry(ByteView directory, uint32_t id)
+{
+    constexpr size_t kNameSize = 64;
+    constexpr uint8_t kStreamType = 2;
+
+    ByteReader fields(Slice(directory, uint64_t{id} * kDirectoryEntrySize, kDirectoryEntrySize));
+    ByteReader name(fields.Take(kNameSize));
+    const size_t nameSize = std::min<size_t>(fields.U16(), kNameSize); // in bytes, with the terminator
+
+    DirectoryEntry entry{};
+    while ((entry.name.size() + 1) * sizeof(char16_t) < nameSize)
+        entry.name += name.U16();
+    entry.isStream = fields.U8() == kStreamType;
+    fields.Skip(1); // colour in the tree
+    entry.left = fields.U32();
+    entry.right = fields.U32();
+    entry.child = fields.U32();
+    fields.Skip(36); // class id, state, times
+    entry.firstSector = fields.U32();
+    entry.size = fields.U32();
+    return entry;
+}
+
+// Searches the siblings only: an embedded workbook has a stream of the same name further down. The tree's order is not
+// relied on, as some writers do not keep it.
+DirectoryEntry FindStream(ByteView directory, uint32_t firstSibling, TextView name)
+{
+    std::vector<bool> visited(directory.size() / kDirectoryEntrySize);
+    std::vector<uint32_t> pending{firstSibling};
+    while (!pending.empty())
+    {
+        const uint32_t id = pending.back();
+        pending.pop_back();
+        if (id >= visited.size() || visited[id])
+            continue;
+        visited[id] = true;
+
+        DirectoryEntry entry = ReadEntry(directory, id);
+        if (entry.isStream && EqualsNoCase(entry.name, name))
+            return entry;
+        pending.insert(pending.end(), {entry.left, entry.right});
+    }
+    throw Refusal("no such stream");
+}
+} // namespace
+
+bool IsCompoundFile(ByteView file)
+{
+    return file.starts_with("\xD0\xCF\x11\xE0");
+}
+
+Bytes ReadCompoundStream(ByteView file, TextView name)
+{
+    const Header header = ReadHeader(file);
+    const Sectors sectors = ReadSectors(file, header);
+    const Bytes directory = sectors.ReadChain(header.firstDirectorySector);
+    const DirectoryEntry root = ReadEntry(directory, 0);
+    const DirectoryEntry stream = FindStream(directory, root.child, name);
+    if (stream.size >= kMiniStreamCutoff)
+        return sectors.ReadChain(stream.firstSector, stream.size);
+
+    // Short streams share the root's content, cut into small sectors with a table of their own.
+    const Bytes miniData = sectors.ReadChain(root.firstSector, root.size);
+    const Sectors miniSectors{miniData, kMiniSectorSize, sectors.ReadChain(header.firstMiniTableSector)};
+    return miniSectors.ReadChain(stream.firstSector, stream.size);
+}
+} // namespace QE

@@ -1,0 +1,14 @@
+// The container around an .xls file. The system's Structured Storage can loop for ever on a damaged one, so reading
+// it is done here, where no sector is visited twice.
+#pragma once
+
+#include "core/Bytes.h"
+#include "core/Text.h"
+
+namespace QE
+{
+bool IsCompoundFile(ByteView file);
+
+// The content of a stream at the top level of the file.
+Bytes ReadCompoundStream(ByteView file, TextView name);
+} // namespace QE

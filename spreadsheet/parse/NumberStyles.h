@@ -1,0 +1,28 @@
+#pragma once
+
+#include "parse/NumberFormat.h"
+
+#include <cstdint>
+#include <map>
+
+namespace QE
+{
+// How a workbook shows its numbers. A cell names a style by position, and the style names a format by id.
+class NumberStyles
+{
+  public:
+    NumberStyles();
+
+    void SetDateSystem(DateSystem dates) { m_dates = dates; }
+    void DefineFormat(uint32_t formatId, TextView code);
+    void AddStyle(uint32_t formatId);
+
+    // A style or a format that was never defined gives the plain number.
+    [[nodiscard]] Text Show(double value, uint32_t style) const;
+
+  private:
+    std::map<uint32_t, NumberFormat> m_formats;
+    std::vector<uint32_t> m_formatIdOfStyle;
+    DateSystem m_dates = DateSystem::From1900;
+};
+} // namespace QE

@@ -1,0 +1,122 @@
+#include "parse/NumberText.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+namespace QE
+{
+namespace
+{
+using namespace std::chrono;
+
+constexpr double kDaysToYear10000 = 2'958'466;
+
+Text Padded(long long value, size_t width)
+{
+    const Text digits = FromAscii(std::to_string(value));
+    return Text(width - std::min(width, digits.size()), u'0') + digits;
+}
+
+std::optional<seconds> ToSeconds(double dayCount)
+{
+    if (!(dayCount >= 0 && dayCount < kDaysToYear10000))
+        return std::nullopt;
+    return round<seconds>(duration<double, days::period>(dayCount));
+}
+
+Text ClockText(seconds time)
+{
+    const hh_mm_ss clock(time);
+    return Padded(clock.hours().count(), 2) + u':' + Padded(clock.minutes().count(), 2) + u':' +
+           Padded(clock.seconds().count(), 2);
+}
+
+year_month_day CalendarDay(days day, DateSystem system)
+{
+    // The 1900 system counts a 29 February 1900 that never was.
+    constexpr days kFalseLeapDay{60};
+
+    if (system == DateSystem::From1904)
+        return sys_days(1904y / January / 1) + day;
+    if (day == kFalseLeapDay)
+        return 1900y / February / 29;
+    return sys_days(1899y / December / (day < kFalseLeapDay ? 31 : 30)) + day;
+}
+
+// Writes "d.ddde+xx" out in full.
+std::string WithoutExponent(std::string_view scientific)
+{
+    const size_t mark = scientific.find('e');
+    int exponent = 0;
+    std::from_chars(&scientific[mark + 2], scientific.data() + scientific.size(), exponent);
+    const auto shift = static_cast<size_t>(exponent);
+
+    std::string digits(scientific.substr(0, mark));
+    std::erase(digits, '.');
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    if (scientific[mark + 1] == '-')
+        return "0." + std::string(shift - 1, '0') + digits;
+    if (digits.size() > shift + 1)
+        digits.insert(shift + 1, 1, '.');
+    else
+        digits.resize(shift + 1, '0');
+    return digits;
+}
+} // namespace
+
+std::optional<double> ParseNumber(TextView text)
+{
+    std::array<char, 400> ascii; // the largest double has 309 digits
+    if (text.size() > ascii.size())
+        return std::nullopt;
+    char* const end = std::ranges::transform(text, ascii.data(), [](char16_t c) {
+                          return c < 0x80 ? static_cast<char>(c) : '?';
+                      }).out;
+
+    double value = 0;
+    const auto [stop, error] = std::from_chars(ascii.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+Text PlainNumber(double value)
+{
+    constexpr int kDigitsAfterFirst = 14;
+
+    if (!std::isfinite(value))
+        return u"#NUM!";
+
+    std::array<char, 32> buffer{};
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    const double size = std::abs(value);
+    const std::to_chars_result written =
+        size == std::floor(size) ? std::to_chars(first, last, size, std::chars_format::scientific)
+                                 : std::to_chars(first, last, size, std::chars_format::scientific, kDigitsAfterFirst);
+    return FromAscii((value < 0 ? "-" : "") + WithoutExponent({first, written.ptr}));
+}
+
+std::optional<Text> DateText(double dayCount, DateSystem system)
+{
+    const std::optional<seconds> moment = ToSeconds(dayCount);
+    if (!moment)
+        return std::nullopt;
+
+    const days day = floor<days>(*moment);
+    const year_month_day date = CalendarDay(day, system);
+    if (date.year() > 9999y)
+        return std::nullopt;
+
+    const Text text = Padded(static_cast<int>(date.year()), 4) + u'-' + Padded(static_cast<unsigned>(date.month()), 2) +
+                      u'-' + Padded(static_cast<unsigned>(date.day()), 2);
+    return *moment == day ? text : text + u' ' + ClockText(*moment - day);
+}
+
+std::optional<Text> DurationText(double dayCount)
+{
+    const std::optional<seconds> time = ToSeconds(dayCount);
+    return time ? std::optional(ClockText(*time)) : std::nullopt;
+}
+} // namespace QE

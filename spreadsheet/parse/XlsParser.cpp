@@ -1,0 +1,243 @@
+#include "parse/XlsParser.h"
+
+#include "parse/BiffReader.h"
+#include "parse/NumberStyles.h"
+
+namespace QE
+{
+namespace
+{
+using Biff::Record;
+
+struct CellHead
+{
+    uint32_t row;
+    uint32_t column;
+    uint16_t style;
+};
+
+CellHead ReadCellHead(ByteReader& fields)
+{
+    return {fields.U16(), fields.U16(), fields.U16()};
+}
+
+// A number packed into 30 bits: an integer or the top of a double, perhaps times 100.
+double UnpackRk(uint32_t rk)
+{
+    constexpr uint32_t kHundredths = 1;
+    constexpr uint32_t kInteger = 2;
+
+    const double value = rk & kInteger ? static_cast<int32_t>(rk) >> 2
+                                       : std::bit_cast<double>(uint64_t{rk & ~(kHundredths | kInteger)} << 32);
+    return rk & kHundredths ? value / 100 : value;
+}
+
+TextView ErrorText(uint8_t code)
+{
+    switch (code)
+    {
+    case 0x00:
+        return u"#NULL!";
+    case 0x07:
+        return u"#DIV/0!";
+    case 0x0F:
+        return u"#VALUE!";
+    case 0x17:
+        return u"#REF!";
+    case 0x1D:
+        return u"#NAME?";
+    case 0x24:
+        return u"#NUM!";
+    default:
+        return u"#N/A";
+    }
+}
+
+class XlsParser
+{
+  public:
+    explicit XlsParser(ByteView stream) : m_stream(stream), m_records(stream) {}
+
+    Sheet Parse(size_t sheetIndex)
+    {
+        Require(m_records.Next() == Record::Bof && Fields().U16() == Biff::kVersion, "not an Excel 97 workbook");
+        for (Record record{}; (record = m_records.Next()) != Record::Eof;)
+            ReadGlobal(record);
+
+        Require(sheetIndex < m_sheetOffsets.size(), "no such sheet");
+        m_records = BiffReader(m_stream, m_sheetOffsets[sheetIndex]);
+        ReadWorksheet();
+        return std::move(m_sheet);
+    }
+
+  private:
+    ByteReader& Fields() { return m_records.Fields(); }
+
+    void ReadGlobal(Record record)
+    {
+        switch (record)
+        {
+        case Record::FilePass:
+            throw Refusal("the workbook is encrypted");
+        case Record::DateMode:
+            m_styles.SetDateSystem(Fields().U16() ? DateSystem::From1904 : DateSystem::From1900);
+            break;
+        case Record::Format:
+        {
+            const uint16_t id = Fields().U16();
+            m_styles.DefineFormat(id, m_records.String());
+            break;
+        }
+        case Record::Xf:
+            Fields().Skip(2); // font
+            m_styles.AddStyle(Fields().U16());
+            break;
+        case Record::BoundSheet:
+            ReadSheetEntry();
+            break;
+        case Record::Sst:
+            ReadSharedTexts();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void ReadSheetEntry()
+    {
+        constexpr uint8_t kWorksheetType = 0; // not a chart or macros
+
+        const uint32_t offset = Fields().U32();
+        Fields().Skip(1); // visibility
+        if (Fields().U8() == kWorksheetType)
+            m_sheetOffsets.push_back(offset);
+    }
+
+    // Writers get the counts wrong, so the data decides. A text that is missing shows when a cell asks for it.
+    void ReadSharedTexts()
+    {
+        Fields().Skip(8); // counts of uses and of texts
+        while (m_records.HasMore())
+            m_sheet.AddShared(m_records.String());
+    }
+
+    void ReadWorksheet()
+    {
+        Require(m_records.Next() == Record::Bof, "no sheet where one should begin");
+        // A chart on the sheet brings records of its own, cells among them, between another Bof and Eof.
+        for (size_t depth = 1; depth > 0;)
+        {
+            const Record record = m_records.Next();
+            if (record == Record::Bof)
+                ++depth;
+            else if (record == Record::Eof)
+                --depth;
+            else if (depth == 1)
+                ReadCell(record);
+        }
+        Require(!m_awaitingText, "a formula's text is missing");
+    }
+
+    void ReadCell(Record record)
+    {
+        switch (record)
+        {
+        case Record::LabelSst:
+        {
+            const CellHead cell = ReadCellHead(Fields());
+            m_sheet.SetShared(cell.row, cell.column, Fields().U32());
+            break;
+        }
+        case Record::Label:
+        case Record::RString:
+        {
+            const CellHead cell = ReadCellHead(Fields());
+            Set(cell, m_records.String());
+            break;
+        }
+        case Record::Number:
+        {
+            const CellHead cell = ReadCellHead(Fields());
+            SetNumber(cell, std::bit_cast<double>(Fields().U64()));
+            break;
+        }
+        case Record::Rk:
+        case Record::MulRk:
+            ReadPackedNumbers();
+            break;
+        case Record::BoolErr:
+        {
+            const CellHead cell = ReadCellHead(Fields());
+            const uint8_t value = Fields().U8();
+            Set(cell, Fields().U8() ? ErrorText(value) : BooleanText(value != 0));
+            break;
+        }
+        case Record::Formula:
+            ReadFormulaResult();
+            break;
+        case Record::String:
+            if (m_awaitingText)
+                Set(*m_awaitingText, m_records.String());
+            m_awaitingText.reset();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // One number, or several for neighbouring columns.
+    void ReadPackedNumbers()
+    {
+        constexpr size_t kStyleAndNumberSize = 6;
+
+        CellHead cell = ReadCellHead(Fields());
+        SetNumber(cell, UnpackRk(Fields().U32()));
+        while (Fields().Left() >= kStyleAndNumberSize)
+        {
+            ++cell.column;
+            cell.style = Fields().U16();
+            SetNumber(cell, UnpackRk(Fields().U32()));
+        }
+    }
+
+    // The stored result is a double, unless its top bits mark it as something else.
+    void ReadFormulaResult()
+    {
+        constexpr uint64_t kNotANumber = 0xFFFF;
+        constexpr uint8_t kText = 0;
+        constexpr uint8_t kBoolean = 1;
+        constexpr uint8_t kError = 2;
+
+        Require(!m_awaitingText, "a formula's text is missing");
+        const CellHead cell = ReadCellHead(Fields());
+        const uint64_t result = Fields().U64();
+        const auto type = static_cast<uint8_t>(result);
+        const auto value = static_cast<uint8_t>(result >> 16);
+
+        if (result >> 48 != kNotANumber)
+            SetNumber(cell, std::bit_cast<double>(result));
+        else if (type == kText)
+            m_awaitingText = cell;
+        else if (type == kBoolean)
+            Set(cell, BooleanText(value != 0));
+        else if (type == kError)
+            Set(cell, ErrorText(value));
+    }
+
+    void Set(const CellHead& cell, TextView text) { m_sheet.Set(cell.row, cell.column, text); }
+    void SetNumber(const CellHead& cell, double value) { Set(cell, m_styles.Show(value, cell.style)); }
+
+    ByteView m_stream;
+    BiffReader m_records;
+    NumberStyles m_styles;
+    std::vector<uint32_t> m_sheetOffsets;
+    std::optional<CellHead> m_awaitingText; // a formula whose result follows in a String record
+    Sheet m_sheet;
+};
+} // namespace
+
+Sheet ParseXls(ByteView stream, size_t sheetIndex)
+{
+    return XlsParser(stream).Parse(sheetIndex);
+}
+} // namespace QE

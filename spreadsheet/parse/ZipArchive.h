@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/Bytes.h"
+
+#include <map>
+#include <span>
+#include <zlib.h>
+
+namespace QE
+{
+struct ZipEntry
+{
+    uint16_t method;
+    uint32_t crc;
+    uint64_t packedSize;
+    uint64_t size;
+    uint64_t headerOffset;
+};
+
+// The directory of a ZIP file, whose bytes must outlive it.
+class ZipArchive
+{
+  public:
+    static bool IsZip(ByteView file) { return file.starts_with("PK\x03\x04"); }
+
+    explicit ZipArchive(ByteView file);
+
+    // Null when there is none. The case of letters and the kind of slash do not matter.
+    [[nodiscard]] const ZipEntry* Find(std::string_view name) const;
+    [[nodiscard]] ByteView PackedData(const ZipEntry& entry) const;
+
+  private:
+    ByteView m_file;
+    std::map<std::string, ZipEntry> m_entries;
+};
+
+// Unpacks an entry piece by piece, so that it is never in memory whole, and never beyond the size it declares.
+class ZipStream
+{
+  public:
+    ZipStream(const ZipArchive& archive, const ZipEntry& entry);
+    ~ZipStream();
+    ZipStream(const ZipStream&) = delete;
+    ZipStream& operator=(const ZipStream&) = delete;
+
+    // Answers 0 at the end, which is reached only when size and checksum are right.
+    size_t Read(std::span<char> buffer);
+
+  private:
+    size_t Inflate(std::span<char> buffer);
+
+    ByteView m_packed;
+    bool m_deflated;
+    uint64_t m_left;
+    uint32_t m_expectedCrc;
+    uLong m_crc = 0;
+    z_stream m_inflater{};
+};
+} // namespace QE

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "read/XmlReader.h"
+
+#include <vector>
+
+namespace QE
+{
+// A link from one file of the package to another.
+struct Relationship
+{
+    Text id;
+    Text kind;   // the last word of its type: "worksheet", "styles"...
+    Text target; // a path from the package's root
+};
+
+// The XML files inside an .xlsx file, whose bytes must outlive it, and the links between them.
+class XlsxPackage
+{
+  public:
+    explicit XlsxPackage(ByteView file) : m_archive(file) {}
+
+    [[nodiscard]] bool Has(TextView path) const { return Find(path) != nullptr; }
+
+    // Calls read(xml) on the file's root element.
+    void Read(TextView path, auto read) const
+    {
+        XmlReader xml(m_archive, Get(path));
+        read(xml);
+        xml.Finish();
+    }
+
+    // The empty path stands for the package itself.
+    [[nodiscard]] std::vector<Relationship> RelationshipsOf(TextView path) const;
+
+  private:
+    [[nodiscard]] const ZipEntry* Find(TextView path) const;
+    [[nodiscard]] const ZipEntry& Get(TextView path) const;
+
+    ZipArchive m_archive;
+};
+} // namespace QE

@@ -1,0 +1,236 @@
+#include "read/XlsxReader.h"
+
+#include "core/XlsxEscape.h"
+#include "parse/NumberStyles.h"
+#include "read/XlsxPackage.h"
+
+namespace QE
+{
+namespace
+{
+constexpr size_t kMaxCellLength = 0x100000;
+
+struct Position
+{
+    uint32_t row = 0;
+    uint32_t column = 0;
+};
+
+TextView Trimmed(TextView text)
+{
+    constexpr TextView kBlanks = u" \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+// 0 for the empty text.
+uint32_t ParseIndex(TextView digits)
+{
+    constexpr size_t kMaxDigits = 9;
+
+    Require(digits.size() <= kMaxDigits && std::ranges::all_of(digits, IsDigit), "not an index");
+    uint32_t index = 0;
+    for (const char16_t digit : digits)
+        index = index * 10 + (digit - u'0');
+    return index;
+}
+
+uint32_t ParseRow(TextView digits)
+{
+    const uint32_t number = ParseIndex(digits);
+    Require(number > 0, "not a row");
+    return number - 1;
+}
+
+// "B3" gives row 2, column 1.
+Position ParseReference(TextView reference)
+{
+    constexpr size_t kMaxLetters = 3;
+    constexpr uint32_t kAlphabet = 26;
+
+    const size_t letters = std::ranges::find_if(reference, IsDigit) - reference.begin();
+    Require(letters > 0 && letters <= kMaxLetters, "not a cell reference");
+    uint32_t column = 0;
+    for (const char16_t letter : reference.substr(0, letters))
+    {
+        const auto place = static_cast<uint32_t>(LowerAscii(letter) - u'a');
+        Require(place < kAlphabet, "not a cell reference");
+        column = column * kAlphabet + place + 1;
+    }
+    return {ParseRow(reference.substr(letters)), column - 1};
+}
+
+bool IsTrue(TextView value)
+{
+    return value == u"1" || value == u"true";
+}
+
+// "2024-03-01T09:30:00.000Z" in the form that dates stored as numbers get.
+Text FromIsoDate(TextView iso)
+{
+    const size_t timeMark = iso.find(u'T');
+    if (timeMark == TextView::npos)
+        return Text(iso);
+    const TextView date = iso.substr(0, timeMark);
+    const TextView time = iso.substr(timeMark + 1, TextView(u"hh:mm:ss").size());
+    if (date.empty())
+        return Text(time);
+    return time == u"00:00:00" ? Text(date) : Text(date).append(u" ").append(time);
+}
+
+// A plain text or a series of formatted runs. Phonetic readings are siblings of these, and are passed over.
+Text ReadRichText(XmlReader& xml)
+{
+    Text text;
+    const auto appendContent = [&] {
+        text += UnescapeXlsx(xml.Content());
+        Require(text.size() <= kMaxCellLength, "a text is too long");
+    };
+    xml.ForEachChild([&](TextView name) {
+        if (name == u"t")
+            appendContent();
+        else if (name == u"r")
+            xml.ForEachChild(u"t", appendContent);
+    });
+    return text;
+}
+
+const Relationship* FindKind(const std::vector<Relationship>& relationships, TextView kind)
+{
+    const auto found = std::ranges::find(relationships, kind, &Relationship::kind);
+    return found == relationships.end() ? nullptr : &*found;
+}
+
+class XlsxReader
+{
+  public:
+    explicit XlsxReader(ByteView file) : m_package(file) {}
+
+    Sheet Read(size_t sheetIndex)
+    {
+        const std::vector<Relationship> documents = m_package.RelationshipsOf(u"");
+        const Relationship* document = FindKind(documents, u"officeDocument");
+        const Text workbook = document ? document->target : u"xl/workbook.xml";
+        m_links = m_package.RelationshipsOf(workbook);
+
+        Text sheetPath;
+        m_package.Read(workbook, [&](XmlReader& xml) { sheetPath = ReadWorkbook(xml, sheetIndex); });
+        ReadIfPresent(u"styles", [this](XmlReader& xml) { ReadStyles(xml); });
+        ReadIfPresent(u"sharedStrings", [this](XmlReader& xml) {
+            xml.ForEachChild(u"si", [&] { m_sheet.AddShared(ReadRichText(xml)); });
+        });
+        m_package.Read(sheetPath, [this](XmlReader& xml) {
+            xml.ForEachChild(u"sheetData", [&] { xml.ForEachChild(u"row", [&] { ReadRow(xml); }); });
+        });
+        return std::move(m_sheet);
+    }
+
+  private:
+    void ReadIfPresent(TextView kind, auto read)
+    {
+        if (const Relationship* link = FindKind(m_links, kind); link && m_package.Has(link->target))
+            m_package.Read(link->target, read);
+    }
+
+    // Gives the path of the worksheet. Chart and macro sheets do not count.
+    Text ReadWorkbook(XmlReader& xml, size_t sheetIndex)
+    {
+        Text path;
+        size_t worksheets = 0;
+        size_t tabs = 0;
+        const auto readTab = [&] {
+            if (!path.empty())
+                return;
+            const auto link = std::ranges::find(m_links, xml.Attribute(u"id"), &Relationship::id);
+            Require(link != m_links.end() && ++tabs <= m_links.size(), "a sheet has no file");
+            if (link->kind == u"worksheet" && worksheets++ == sheetIndex)
+                path = link->target;
+        };
+        xml.ForEachChild([&](TextView name) {
+            if (name == u"sheets")
+                xml.ForEachChild(u"sheet", readTab);
+            else if (name == u"workbookPr" && IsTrue(xml.Attribute(u"date1904")))
+                m_styles.SetDateSystem(DateSystem::From1904);
+        });
+        Require(!path.empty(), "no such sheet");
+        return path;
+    }
+
+    void ReadStyles(XmlReader& xml)
+    {
+        const auto formatId = [&] { return ParseIndex(xml.Attribute(u"numFmtId")); };
+        xml.ForEachChild([&](TextView name) {
+            if (name == u"numFmts")
+                xml.ForEachChild(u"numFmt", [&] { m_styles.DefineFormat(formatId(), xml.Attribute(u"formatCode")); });
+            else if (name == u"cellXfs")
+                xml.ForEachChild(u"xf", [&] { m_styles.AddStyle(formatId()); });
+        });
+    }
+
+    // A row or a cell that does not say where it is follows the one before.
+    void ReadRow(XmlReader& xml)
+    {
+        if (const Text number = xml.Attribute(u"r"); !number.empty())
+            m_next.row = ParseRow(number);
+        xml.ForEachChild(u"c", [&] {
+            ReadCell(xml);
+            ++m_next.column;
+        });
+        m_next = {m_next.row + 1, 0};
+    }
+
+    void ReadCell(XmlReader& xml)
+    {
+        Text type;
+        uint32_t style = 0;
+        xml.ForEachAttribute([&](TextView name, TextView value) {
+            if (name == u"r")
+                m_next = ParseReference(value);
+            else if (name == u"s")
+                style = ParseIndex(value);
+            else if (name == u"t")
+                type = value;
+        });
+        xml.ForEachChild([&](TextView name) {
+            if (name == u"v")
+                SetValue(type, style, xml.Content());
+            else if (name == u"is")
+                Set(ReadRichText(xml));
+        });
+    }
+
+    void SetValue(TextView type, uint32_t style, const Text& content)
+    {
+        if (type == u"str" || type == u"inlineStr")
+            return Set(UnescapeXlsx(content));
+
+        const TextView value = Trimmed(content);
+        if (value.empty())
+            return;
+        if (type == u"s")
+            m_sheet.SetShared(m_next.row, m_next.column, ParseIndex(value));
+        else if (type == u"b")
+            Set(BooleanText(IsTrue(value)));
+        else if (type == u"d")
+            Set(FromIsoDate(value));
+        else if (const std::optional<double> number = ParseNumber(value))
+            Set(m_styles.Show(*number, style));
+        else // an error such as #N/A
+            Set(value);
+    }
+
+    void Set(TextView text) { m_sheet.Set(m_next.row, m_next.column, text); }
+
+    XlsxPackage m_package;
+    std::vector<Relationship> m_links; // the workbook's
+    NumberStyles m_styles;
+    Position m_next;
+    Sheet m_sheet;
+};
+} // namespace
+
+Sheet ReadXlsx(ByteView file, size_t sheetIndex)
+{
+    return XlsxReader(file).Read(sheetIndex);
+}
+} // namespace QE

@@ -1,0 +1,28 @@
+"""Writes the fuzzer's starting inputs into a folder: seeds.py FOLDER."""
+
+import datetime
+import pathlib
+import sys
+
+import openpyxl
+import xlwt
+
+folder = pathlib.Path(sys.argv[1])
+
+book = xlwt.Workbook()
+sheet = book.add_sheet("Sheet1")
+sheet.write(0, 0, 1012345678, xlwt.easyxf(num_format_str="000-0000-0000"))
+sheet.write(0, 1, datetime.datetime(2024, 2, 29, 9, 30), xlwt.easyxf(num_format_str="yyyy-mm-dd hh:mm"))
+sheet.write_rich_text(1, 0, ["홍", ("길동", xlwt.easyfont("bold on"))])
+for column, value in enumerate([1, 2.5, 0.1234567, True, xlwt.Formula("A1"), "text"]):
+    sheet.write(2, column, value)
+(folder / "records").write_bytes(book.get_biff_data())
+book.save(str(folder / "small.xls"))
+sheet.write(3, 0, "가" * 5000)
+book.save(str(folder / "continued.xls"))
+
+openpyxl.Workbook().save(folder / "empty.xlsx")
+
+# A text input begins with the eight bytes of a number to format.
+for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)']):
+    (folder / f"text{index}").write_bytes(bytes.fromhex("000000000024e640") + text.encode())
