@@ -9,10 +9,10 @@ namespace
 constexpr TextView kHexDigits = u"0123456789abcdef";
 constexpr size_t kEscapeSize = TextView(u"_xHHHH_").size();
 
-// The character that an escape at the start of the text stands for.
-std::optional<char16_t> LeadingEscape(TextView text)
+// The code of an "_xHHHH" at the start of the text, whatever follows it.
+std::optional<char16_t> LeadingCode(TextView text)
 {
-    if (text.size() < kEscapeSize || !text.starts_with(u"_x") || text[kEscapeSize - 1] != u'_')
+    if (text.size() < kEscapeSize || !text.starts_with(u"_x"))
         return std::nullopt;
 
     size_t code = 0;
@@ -64,8 +64,9 @@ Text UnescapeXlsx(Text text)
     size_t kept = 0;
     for (size_t at = 0; at < text.size(); ++kept)
     {
-        const std::optional<char16_t> escaped = LeadingEscape(TextView(text).substr(at));
-        text[kept] = escaped.value_or(text[at]);
+        const std::optional<char16_t> code = LeadingCode(TextView(text).substr(at));
+        const bool escaped = code && text[at + kEscapeSize - 1] == u'_';
+        text[kept] = escaped ? *code : text[at];
         at += escaped ? kEscapeSize : 1;
     }
     text.resize(kept);
@@ -80,7 +81,7 @@ Text EscapeXlsx(TextView text)
         const char16_t c = text.front();
         if (const TextView entity = EntityOf(c); !entity.empty())
             escaped += entity;
-        else if (!IsXmlCharacter(c) || LeadingEscape(text))
+        else if (!IsXmlCharacter(c) || LeadingCode(text)) // the next escape could supply the closing '_'
             escaped += EscapeOf(c);
         else
             escaped += c;

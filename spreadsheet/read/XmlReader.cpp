@@ -35,6 +35,9 @@ TextView ViewOf(const wchar_t* text, UINT length)
 }
 } // namespace
 
+// No COM interface has a virtual destructor.
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 // Feeds XmlLite from the archive. It outlives the reader, so it counts no references.
 class XmlReader::Source final : public ISequentialStream
 {

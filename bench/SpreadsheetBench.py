@@ -1,0 +1,72 @@
+"""Reading 50,000 rows of 13 cells through QuarnExcel.dll, beside xlrd and openpyxl."""
+
+import pathlib
+import sys
+import tempfile
+import time
+
+import openpyxl
+import xlrd
+import xlwt
+
+ROOT = pathlib.Path(__file__).resolve().parents[1]
+sys.path.append(str(ROOT / "tests/spreadsheet/peers"))
+import probe
+
+ROUNDS = 2
+ROWS = [
+    [f"user{n}", f"홍길동{n}", f"영업{n % 40}팀", "과장", f"010-{n % 9000 + 1000}-{n:05}", 15880000 + n, f"02-555-{n}",
+     f"031-777-{n}", f"user{n}@example.com", 10000 + n, f"서울특별시 중구 세종대로 {n}", f"secret{n}", "고객 지원"]
+    for n in range(50_000)
+]
+
+
+def save_xls(path):
+    book = xlwt.Workbook()
+    sheet = book.add_sheet("members")
+    for r, row in enumerate(ROWS):
+        for c, cell in enumerate(row):
+            sheet.write(r, c, cell)
+    book.save(str(path))
+
+
+def save_xlsx(path):
+    book = openpyxl.Workbook(write_only=True)
+    sheet = book.create_sheet()
+    for row in ROWS:
+        sheet.append(row)
+    book.save(path)
+
+
+def read_with_xlrd(path):
+    sheet = xlrd.open_workbook(path).sheet_by_index(0)
+    for row in range(sheet.nrows):
+        sheet.row_values(row)
+
+
+def read_with_openpyxl(path):
+    for _ in openpyxl.load_workbook(path, read_only=True).worksheets[0].values:
+        pass
+
+
+def race(path, peer, read, bound):
+    ours, theirs, peaks = [], [], []
+    for _ in range(ROUNDS):
+        start = time.perf_counter()
+        read(path)
+        theirs.append((time.perf_counter() - start) * 1000)
+        milliseconds, characters, peak = probe.run(ROOT / "build/bench/bin/SheetProbe.exe", "time", path).split()
+        assert int(characters) == sum(len(str(cell)) for row in ROWS for cell in row), "the sheet was misread"
+        ours.append(float(milliseconds))
+        peaks.append(int(peak) / 1e6)
+    what = f"read 50,000 x 13 cells of {path.suffix}"
+    print("figure", what, min(ours), "ms", peer, min(theirs), bound, sep="\t")
+    print("figure", f"{what}: peak memory", max(peaks), "MB", "limit", 150, 1, sep="\t")
+
+
+with tempfile.TemporaryDirectory() as folder:
+    xls, xlsx = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx"))
+    save_xls(xls)
+    race(xls, "xlrd", read_with_xlrd, 1)
+    save_xlsx(xlsx)
+    race(xlsx, "openpyxl", read_with_openpyxl, 0.5)

@@ -1,0 +1,99 @@
+// Lets Python drive QuarnExcel.dll. A sheet travels as a "NAME.cells" file beside the workbook NAME, in which U+001F
+// ends a cell and U+001E a row.
+//   SheetProbe read FOLDER   dumps each workbook there that can be read, in UTF-16
+//   SheetProbe write FOLDER  makes a formatted workbook of each dump there, which is in the ANSI code page
+//   SheetProbe time FILE     prints the milliseconds to fetch every cell, the characters got and the peak memory
+#include "QuarnExcel.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <psapi.h>
+#include <sstream>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr char kCellEnd = 0x1F;
+constexpr char kRowEnd = 0x1E;
+
+void ForEachCell(auto visit)
+{
+    for (int row = 0; row < QEReadRow(); ++row)
+        for (int column = 0; column < QEReadCol(); ++column)
+        {
+            const wchar_t* text = QEGetCell(row, column);
+            visit(std::wstring_view(text ? text : L""), column + 1 == QEReadCol());
+        }
+}
+
+void Dump(const fs::path& workbook)
+{
+    if (QEOpenReadFile(workbook.string().c_str()) != QE::kOk)
+        return;
+    std::wstring dump;
+    ForEachCell([&](std::wstring_view text, bool lastOfRow) {
+        dump.append(text).append(1, kCellEnd).append(lastOfRow ? 1 : 0, kRowEnd);
+    });
+    std::ofstream(fs::path(workbook) += ".cells", std::ios::binary)
+        .write(reinterpret_cast<const char*>(dump.data()), static_cast<std::streamsize>(dump.size() * sizeof(wchar_t)));
+}
+
+// The header's cells are 10, 20... characters wide; the first is grey and the others are of no standard colour.
+// Every row but the last has borders and a font.
+void Compose(const fs::path& dump)
+{
+    QEOpenWrite(fs::path(dump).replace_extension().string().c_str());
+    QEOpenSheet(QE::kFirstSheet);
+    std::ifstream rows(dump, std::ios::binary);
+    int row = 0;
+    int column = 0;
+    for (std::string line; std::getline(rows, line, kRowEnd);)
+    {
+        const bool header = ++row == 1;
+        column = 0;
+        std::istringstream cells(line);
+        for (std::string text; std::getline(cells, text, kCellEnd);)
+        {
+            const int background = static_cast<int>(++column == 1 ? RGB(192, 192, 192) : RGB(250, 220, 18));
+            QESetCell(row, column, QE::kTextFormat, text.c_str(), header ? 10 * column : QE::kUnchanged,
+                      header ? background : QE::kUnchanged);
+        }
+    }
+    QESetStyle(1, 1, row - 1, column, QE::kStyleThinBorders);
+    QESetFont(1, 1, row - 1, column, "굴림체", 9);
+    QESave();
+}
+
+void Time(const char* path)
+{
+    const auto start = std::chrono::steady_clock::now();
+    size_t characters = 0;
+    QEOpenReadFile(path);
+    ForEachCell([&](std::wstring_view text, bool) { characters += text.size(); });
+    QEClose();
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+
+    PROCESS_MEMORY_COUNTERS memory{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    std::cout << time.count() << ' ' << characters << ' ' << memory.PeakWorkingSetSize << '\n';
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    const std::string_view command = argv[1];
+    if (command == "time")
+        Time(argv[2]);
+    else
+        for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(argv[2]), {}))
+            (command == "read" ? Dump : Compose)(file);
+    return 0;
+}

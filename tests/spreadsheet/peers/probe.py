@@ -1,0 +1,29 @@
+"""Runs SheetProbe.exe, and makes and reads the dumps that it exchanges."""
+
+import pathlib
+import subprocess
+
+WINE = pathlib.Path(__file__).resolve().parents[3] / "scripts" / "wine"
+CELL_END, ROW_END = "\x1f", "\x1e"
+
+
+def run(program, command, path):
+    arguments = [WINE, program, command, f"Z:{path}"]
+    return subprocess.run(arguments, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True).stdout
+
+
+def dump_of(workbook):
+    return workbook.with_name(workbook.name + ".cells")
+
+
+def write_dump(workbook, rows):
+    text = "".join("".join(cell + CELL_END for cell in row) + ROW_END for row in rows)
+    dump_of(workbook).write_bytes(text.encode("cp949"))
+
+
+def read_dump(workbook):
+    """The rows that the library read, or None if it refused the file."""
+    if not dump_of(workbook).exists():
+        return None
+    text = dump_of(workbook).read_bytes().decode("utf-16-le", "surrogatepass")
+    return [row.split(CELL_END)[:-1] for row in text.split(ROW_END)[:-1]]
