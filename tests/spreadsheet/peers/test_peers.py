@@ -132,7 +132,7 @@ class WeReadTheirs(Peers):
     def setUpClass(cls):
         cls.make_folder()
         cls.expected = {}
-        wider = TEXTS + [["😀", "é", "漢"]]
+        wider = TEXTS + [["ไทย", "é", "漢"]]
         numbers = [[(value, code) for value, code, _ in NUMBERS]]
         for extension, save in ("xls", save_with_xlwt), ("xlsx", save_with_openpyxl):
             save(cls.expect(f"texts.{extension}", wider), wider, False)
