@@ -6,6 +6,7 @@
 #include "mfc/gdiplus/EGPPath.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -98,6 +99,8 @@ public:
 private:
     void Attach(Gdiplus::Image& surface, Gdiplus::SmoothingMode smoothing);
     [[nodiscard]] Gdiplus::Rect VisiblePart(const Gdiplus::Rect& area) const;
+    [[nodiscard]] std::span<ARGB> Row(const Gdiplus::Rect& area, int y);
+    void DrawScaled(Gdiplus::Bitmap& image, const Gdiplus::Rect& target, const Gdiplus::Rect& source);
     void DrawUnscaled(Gdiplus::Bitmap& image, Gdiplus::Point at, Gdiplus::Rect source);
     void DrawThreeSlice(Gdiplus::Bitmap* image, Gdiplus::Point at, bool vertical, int length, int head, int tail);
 
@@ -113,4 +116,7 @@ private:
 {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(cx), static_cast<float>(cy)};
 }
+
+// Each edge moved to the nearest pixel.
+[[nodiscard]] Gdiplus::Rect WholePixels(const Gdiplus::RectF& box);
 } // namespace GP
