@@ -1,6 +1,6 @@
 #include "mfc/gdiplus/EGPFont.h"
 
-#include "Gdi.h"
+#include "GdiObject.h"
 #include "util/Encoding.h"
 
 #include <algorithm>
