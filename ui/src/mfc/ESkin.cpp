@@ -147,7 +147,8 @@ RECT CESkin::CalcWindowRect(const RECT& client) const
 
 const Skin::_ITEM* CESkin::FindItem(int id, const CObject* control) const
 {
-    if (const auto found = std::ranges::find(m_look.items, id, &Skin::_ITEM::id); id != 0 && found != m_look.items.end())
+    if (const auto found = std::ranges::find(m_look.items, id, &Skin::_ITEM::id);
+        id != 0 && found != m_look.items.end())
         return &*found;
     return control ? FindByClass(m_look.items, *control) : nullptr;
 }

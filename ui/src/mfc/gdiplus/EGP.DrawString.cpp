@@ -5,8 +5,7 @@
 
 namespace
 {
-constexpr int kGdiplusStyles =
-    Gdiplus::FontStyleBoldItalic | Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout;
+constexpr int kGdiplusStyles = Gdiplus::FontStyleBoldItalic | Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout;
 constexpr float kTabStop = 10;
 constexpr float kMeasuringHeight = 10240;
 constexpr float kFallbackExtraWidth = 5;

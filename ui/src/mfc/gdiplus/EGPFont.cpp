@@ -29,7 +29,8 @@ constexpr std::array kWeights{
 
 Weight WeightOf(int style)
 {
-    const auto found = std::ranges::find_if(kWeights, [style](const Weight& weight) { return style & weight.styleBit; });
+    const auto found =
+        std::ranges::find_if(kWeights, [style](const Weight& weight) { return style & weight.styleBit; });
     return found != kWeights.end() ? *found : Weight{0, FW_NORMAL, ""};
 }
 

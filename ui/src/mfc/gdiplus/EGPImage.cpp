@@ -1,7 +1,7 @@
 #include "mfc/gdiplus/EGPImage.h"
 
-#include "UniqueHandle.h"
 #include "Module.h"
+#include "UniqueHandle.h"
 #include "mfc/EResource.h"
 #include "mfc/gdiplus/BuiltInImages.h"
 #include "mfc/gdiplus/EGPPixels.h"

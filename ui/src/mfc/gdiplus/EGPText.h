@@ -21,8 +21,8 @@ struct EGPText
     CEString text;
     int spacing = 0; // after the run
     EGPMargins margins;
-    int size = 0;   // 0 or less: the font's
-    int style = -1; // negative: the font's
+    int size = 0;                                                   // 0 or less: the font's
+    int style = -1;                                                 // negative: the font's
     Gdiplus::StringAlignment hAlign = Gdiplus::StringAlignmentNear; // inside a fixed width
     int width = -1;                                                 // 0 or less: measured
     int imageId = 0;         // above 0: the run is this "PNG" resource instead of text
