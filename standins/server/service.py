@@ -9,10 +9,11 @@ A module in MODULES may define
 import sqlite3
 from threading import Lock
 
-from . import codepage, company, faults, member_pages, platform_calls, sample, store
+from . import (address_book, address_pages, codepage, company, faults, host_data, member_pages, platform_calls, sample,
+               sample_desk, store)
 from .web import Reply
 
-MODULES = (company, member_pages, platform_calls)
+MODULES = (company, member_pages, platform_calls, address_book, address_pages, host_data)
 
 SCHEMAS = [getattr(module, "SCHEMA", "") for module in MODULES]
 PAGES = {key: page for module in MODULES for key, page in getattr(module, "PAGES", {}).items()}
@@ -27,7 +28,7 @@ class Service:
         self._faults, self._requests, self._calls = [], [], []
         self._orders = {
             "test.reset": self._reset,
-            "test.sample": lambda: sample.load(self._store),
+            "test.sample": self._load_sample,
             "test.query": lambda sql, *values: self._store.execute(sql, values).fetchall(),
             "test.fault": self._add_fault,
             "test.requests": self._list_requests,
@@ -38,7 +39,7 @@ class Service:
         """Starts with the sample company. `address` is the host and port under which the pages are announced."""
         self._address = address
         self._reset()
-        sample.load(self._store)
+        self._load_sample()
 
     def request(self, request):
         """Returns the reply to a page request, and the fault that is to spoil its delivery, if any."""
@@ -72,6 +73,10 @@ class Service:
         self._store = store.create(SCHEMAS)
         self._store.execute("INSERT INTO company (member_api) VALUES (?)", (self._address,))
         self._faults, self._requests, self._calls = [], [], []
+
+    def _load_sample(self):
+        sample.load(self._store)
+        sample_desk.load(self._store)
 
     def _add_fault(self, target, action, number, data, first, times):
         self._faults.append(faults.Fault(target, action, int(number), codepage.encode(data), int(first), int(times)))

@@ -1,0 +1,19 @@
+#include "Settings.h"
+
+#include "support/Settings.h"
+
+#include <gtest/gtest.h>
+
+TEST(Settings, PagesHaveDefaultsAndTheSyncHostHasNone)
+{
+    EXPECT_STREQ(Settings::MemberPage("a.example").c_str(), "https://a.example/member.jsp");
+    EXPECT_STREQ(Settings::GroupOrderPage("a.example").c_str(), "https://a.example/group_order.jsp");
+    EXPECT_STREQ(Settings::SyncServerPage("/x").c_str(), "");
+}
+
+TEST(Settings, NeitherPatternNorTextIsAFormat)
+{
+    const test::Setting page("MemberPage", "http://h/%s/%d%n?again=%s");
+    EXPECT_STREQ(Settings::MemberPage("%s").c_str(), "http://h/%s/%d%n?again=%s");
+    EXPECT_STREQ(Settings::MemberPage("v2").c_str(), "http://h/v2/%d%n?again=v2");
+}
