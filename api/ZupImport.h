@@ -2,7 +2,7 @@
  *
  * Call these on the host's UI thread. Each shows its windows modally, above the thread's active window, and returns
  * when they are closed: with 1 on success and 0 otherwise, unless it says more. Texts are in code page 949; NULL
- * counts as empty. ZupImport.def gives the ordinals. */
+ * counts as empty. */
 #pragma once
 
 #include <stdint.h>
@@ -20,6 +20,22 @@
 #define ZUP_KIND_DAILY "daily"
 #define ZUP_KIND_WEEKLY "weekly"
 #define ZUP_KIND_MONTHLY "monthly"
+
+/* The key under HKEY_CURRENT_USER that holds the servers' addresses. */
+#define ZUP_SETTINGS_KEY "Software\\QUARN\\ZupImport"
+
+/* For hosts that find the exports by ordinal. */
+enum
+{
+    ZUP_ExcelImport_ORDINAL = 1,
+    ZUP_ExcelImportMember_ORDINAL = 2,
+    ZUP_ExcelExport_ORDINAL = 3,
+    ZUP_ExcelExportData_ORDINAL = 4,
+    ZUP_ExcelExportMember_ORDINAL = 5,
+    ZUP_ExcelExternalImport_ORDINAL = 6,
+    ZUP_ExcelImportData_ORDINAL = 7,
+    ZUP_ExcelExportStatistic_ORDINAL = 10
+};
 
 #ifdef __cplusplus
 extern "C" {

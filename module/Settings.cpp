@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "ZupImport.h"
+
 #include <windows.h>
 
 #include <string>
@@ -11,10 +13,10 @@ namespace
 std::string Read(const char* name, const char* fallback)
 {
     DWORD size = 0;
-    if (::RegGetValueA(HKEY_CURRENT_USER, kKey, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
+    if (::RegGetValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
         return fallback;
     std::string value(size, '\0');
-    if (::RegGetValueA(HKEY_CURRENT_USER, kKey, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
+    if (::RegGetValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
         return fallback;
     return *value.c_str() ? value.c_str() : fallback;
 }

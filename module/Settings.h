@@ -1,13 +1,11 @@
 #pragma once
 
-// The servers' addresses, from the string values under HKEY_CURRENT_USER\Software\QUARN\ZupImport. Each call reads anew.
+// The servers' addresses, from the string values under ZUP_SETTINGS_KEY. Each call reads anew.
 
 #include "util/EString.h"
 
 namespace Settings
 {
-inline constexpr char kKey[] = "Software\\QUARN\\ZupImport";
-
 // "MemberPage" and "GroupOrderPage", with the platform library's member-API text in place of "%s".
 [[nodiscard]] CEString MemberPage(ETextView memberApi);
 [[nodiscard]] CEString GroupOrderPage(ETextView memberApi);

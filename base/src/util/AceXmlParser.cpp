@@ -83,7 +83,8 @@ int CAceXmlParser::Parse()
         return -1;
 
     const CAceXmlAttr* encoding = m_document->FindAttr("encoding");
-    if (encoding && encoding->m_value.View().EqualsNoCase("UTF-8"))
+    m_converted = encoding && encoding->m_value.View().EqualsNoCase("UTF-8");
+    if (m_converted)
         m_text.Convert(m_text.c_str(), m_text.GetLength(), "UTF-8", "EUC-KR");
     ParseContent();
     m_openCounts.clear();

@@ -18,6 +18,8 @@ public:
 
     // -1 for an empty text or a declaration without its end, else 0.
     int Parse();
+    // Whether Parse found the text declared as UTF-8, and converted it.
+    [[nodiscard]] bool WasConverted() const { return m_converted; }
 
 private:
     bool ParseDeclarations();
@@ -29,6 +31,7 @@ private:
 
     CAceXmlNode* m_document;
     CAceStr m_text;
+    bool m_converted = false;
     std::string_view m_rest; // what is left to read of m_text, up to its first NUL
     // How many elements of each name are open, so that a stray closing tag costs no climb through all of them.
     std::unordered_map<std::string_view, int> m_openCounts;

@@ -1,0 +1,52 @@
+// The DLL's entry point and its eight exports. api/ZupImport.h says what each is for.
+
+#include "ZupImport.h"
+#include "ZupImportApp.h"
+
+CZupImportApp theApp;
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved)
+{
+    return AfxDllMain(reason, reserved);
+}
+
+int64_t ZUP_ExcelImportMember()
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelExportMember()
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelImport()
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelExternalImport()
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelImportData(const char*, char)
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelExport()
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelExportData(const char*, char)
+{
+    return 0;
+}
+
+int64_t ZUP_ExcelExportStatistic(const char*, const char*, const char*, const char*, const char*, const char*,
+                                 const char*, const char*)
+{
+    return 0;
+}

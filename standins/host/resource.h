@@ -1,0 +1,23 @@
+#pragma once
+
+// The module names the member export's file after this string of the host.
+#define IDS_HOST_TITLE 0xE000
+
+#define IDD_HOST 100
+
+#define IDC_RESULT 1000
+#define IDC_IMPORT_MEMBERS 1001
+#define IDC_EXPORT_MEMBERS 1002
+#define IDC_IMPORT_BOOK 1003
+#define IDC_EXPORT_BOOK 1004
+#define IDC_IMPORT_EXTERNAL 1005
+#define IDC_IMPORT_OWN_MEMOS 1006
+#define IDC_EXPORT_OWN_MEMOS 1007
+#define IDC_IMPORT_SHARED_MEMOS 1008
+#define IDC_EXPORT_SHARED_MEMOS 1009
+#define IDC_IMPORT_TODOS 1010
+#define IDC_EXPORT_TODOS 1011
+#define IDC_HOURLY 1012
+#define IDC_DAILY 1013
+#define IDC_WEEKLY 1014
+#define IDC_MONTHLY 1015
