@@ -13,7 +13,6 @@ class CEButton : public CEWnd<CButton>
 {
     DECLARE_DYNAMIC(CEButton)
 
-public:
     // Image ids of the built-in glyphs.
     static constexpr int kCloseGlyph = -2;
     static constexpr int kMinimizeGlyph = -3;
@@ -27,18 +26,18 @@ public:
     void SetSelected(bool selected);
     [[nodiscard]] bool IsSelected() const;
 
-    void SetCornerRadii(short topLeft, short topRight, short bottomLeft, short bottomRight) override;
-    void SetCornerRadius(short radius) override;
-    void ApplySkinItem(const Skin::_ITEM* item) override;
+    void SetCornerRadii(const EGPCorners& radii) override;
+    void SetCornerRadius(int radius) override;
+    void ApplySkinItem(const Skin::_ITEM& item) override;
 
 protected:
     // The steps of painting. state holds ODS_ bits; cx and cy are the button's size.
-    virtual void DrawFace(GP::EGP& context, UINT state, int cx, int cy, Gdiplus::ARGB back, Gdiplus::ARGB border,
-                          Gdiplus::ARGB text);
+    virtual void DrawFace(GP::EGP& context, UINT state, int cx, int cy, ARGB back, ARGB border,
+                          ARGB text);
     virtual void DrawImageFrame(GP::EGP& context, int cx, int cy, int frame);
-    virtual void DrawBackground(GP::EGP& context, int cx, int cy, Gdiplus::ARGB back);
-    virtual void DrawFrame(GP::EGP& context, int cx, int cy, Gdiplus::ARGB border);
-    virtual void DrawText(GP::EGP& context, const CRect& box, EGPFont& font, Gdiplus::ARGB text);
+    virtual void DrawBackground(GP::EGP& context, int cx, int cy, ARGB back);
+    virtual void DrawFrame(GP::EGP& context, int cx, int cy, ARGB border);
+    virtual void DrawText(GP::EGP& context, const CRect& box, EGPFont& font, ARGB text);
 
     void DrawItem(DRAWITEMSTRUCT* item) override;
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
@@ -58,9 +57,11 @@ private:
     void SetCaption(const char* text);
     void UpdateRegion();
     void LoadFace();
+    [[nodiscard]] CSafePtr<Gdiplus::Bitmap> BuildGlyphFace();
+    [[nodiscard]] CSafePtr<Gdiplus::Bitmap> BuildStretchedFace();
     void Click();
     [[nodiscard]] bool IsCheckable() const { return m_kind != Kind::Push; }
-    [[nodiscard]] bool ShowsParent() const;
+    [[nodiscard]] bool ShowsParent() const { return m_transparent || (m_image && m_image->noBackground); }
     [[nodiscard]] int FrameCount() const;
     [[nodiscard]] CSize FrameSize() const;
     [[nodiscard]] int CurrentFrame(UINT state) const;

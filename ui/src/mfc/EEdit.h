@@ -14,7 +14,6 @@ class CEEdit : public CEWnd<CEdit>
 {
     DECLARE_DYNAMIC(CEEdit)
 
-public:
     // Sees every message first; a result other than 0 is the answer.
     using Hook = std::function<LRESULT(HWND window, UINT message, WPARAM wParam, LPARAM lParam)>;
 
@@ -33,34 +32,37 @@ public:
 
 protected:
     virtual void Init();
-    void RedrawFrame();
     HBRUSH CtlColor(CDC* dc, UINT type);
+    void OnSetFocus(CWnd* previous);
+    void OnKillFocus(CWnd* next);
 
-    void OnColorsChanged() override;
     int OnNcCalcSizeQuery(NCCALCSIZE_PARAMS* params) override;
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
     void PreSubclassWindow() override;
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:
+    void RedrawFrame();
     void UpdateTabStops();
     void UpdateScrollBars();
+    [[nodiscard]] bool IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
     [[nodiscard]] COLORREF BackColor();
 
     int OnCreate(CREATESTRUCT* create);
     BOOL OnEraseBkgnd(CDC* dc);
     void OnNcPaint();
     void OnTimer(UINT_PTR id);
+    BOOL OnChange();
+    LRESULT OnSetFont(WPARAM, LPARAM);
 
     CEScrollWnd m_scroll;
     CBrush m_backBrush;
     COLORREF m_backBrushColour = CLR_INVALID;
     std::unique_ptr<CFont> m_gdiFont;
     Hook m_hook;
-    CRect m_margins;
     bool m_createdByCreate = false;
+    bool m_createdWithBorder = false;
     bool m_ncCalculated = false;
     bool m_passChange = true;
 };

@@ -7,7 +7,6 @@ class CEHintEdit : public CEEdit
 {
     DECLARE_DYNAMIC(CEHintEdit)
 
-public:
     static constexpr COLORREF kHintColour = RGB(0xA0, 0xA0, 0xA0);
 
     void SetHint(const char* text, COLORREF colour = kHintColour);
@@ -31,6 +30,6 @@ private:
     CEString m_hintText;
     COLORREF m_hintColour = kHintColour;
     bool m_hintShown = false;
-    bool m_password = false;
+    bool m_password = false; // the hint has switched the masking off
     bool m_imeNativeOnFocus = false;
 };

@@ -2,11 +2,12 @@
 
 #include "mfc/gdiplus/EGPImage.h"
 #include "mfc/gdiplus/EGPText.h"
-#include "util/AObject.h"
-#include "util/EString.h"
+#include "util/Object.h"
 
+#include <commctrl.h>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,11 +48,18 @@ struct ELItem : AObject
     static constexpr int kNoProgress = -1;
     static constexpr int kSortByValue = 1; // a bit of progressStyle
 
+    // The cells behind a row's item data; none for 0.
+    [[nodiscard]] static std::span<ELItem> RowOf(LPARAM itemData)
+    {
+        auto* first = reinterpret_cast<ELItem*>(itemData);
+        return {first, first ? static_cast<std::size_t>(first->columnCount) : 0};
+    }
+
     [[nodiscard]] bool IsCheckBox() const { return (checkState & CheckBox) != 0; }
     [[nodiscard]] bool IsToggle() const { return (checkState & Toggle) != 0; }
 
-    Gdiplus::ARGB textColour = 0; // with alpha 0, the list's
-    Gdiplus::ARGB backColour = 0; // likewise
+    ARGB textColour = 0; // with alpha 0, the list's
+    ARGB backColour = 0; // likewise
     ELText text;
     bool rowEnabled = true;           // in a row's first cell: false makes the row ignore clicks
     int imageIndex = kNoImage;        // in the list's small image list
@@ -62,5 +70,5 @@ struct ELItem : AObject
     int value = -1;                   // the percentage of a progress cell, and the sort key
     void* userData = nullptr;         // the owner's; handed back with ELN_DELETECELLDATA
     CheckState checkState = Plain;
-    CEString tipText;
+    std::string tipText;
 };

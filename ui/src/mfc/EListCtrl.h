@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Controls.h"
+#include "ListCtrl.h"
 #include "mfc/CellTips.h"
 #include "mfc/ELItem.h"
 #include "mfc/EListCtrlHeader.h"
 #include "mfc/EScrollWnd.h"
 
+#include <memory>
 #include <span>
 
 // WM_NOTIFY to the list's owner with an NMLISTVIEW: the cell at iItem, iSubItem is about to be freed, and lParam is its
@@ -13,12 +14,11 @@
 constexpr UINT ELN_DELETECELLDATA = static_cast<UINT>(-1001);
 
 // The skinned report list. Each row owns one ELItem for each column that the list had when the row was inserted.
-// Fill it with redrawing off: a row then costs microseconds, not milliseconds.
+// Fill it under CSuspendedRedraw: a row then costs microseconds, not milliseconds.
 class CEListCtrl : public CListCtrl
 {
     DECLARE_DYNAMIC(CEListCtrl)
 
-public:
     static constexpr int kAll = -1;
     // The header images of a column with a check box for all its rows; 0 is a column without one.
     static constexpr int kHeaderUnchecked = 1;
@@ -31,7 +31,6 @@ public:
     // False if there is no such cell.
     bool SetItem(int item, int subItem, const EGPTextLine& text);
     bool SetItemText(int item, int subItem, const char* text);
-    void DeleteAllItems();
 
     // Empty if there is no such row.
     [[nodiscard]] std::span<ELItem> GetCells(int item) const;
@@ -52,14 +51,14 @@ public:
 
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* tool) const override;
 
-    Gdiplus::ARGB m_textNormal = 0xFF000000;
-    Gdiplus::ARGB m_textSelected = 0xFFFFFFFF;
-    Gdiplus::ARGB m_textHot = 0xFF000000;
-    Gdiplus::ARGB m_backNormal = 0xFFFFFFFF;
-    Gdiplus::ARGB m_backSelected = 0xFF007FFF;
-    Gdiplus::ARGB m_backHot = 0xFFE5E5E5;
-    Gdiplus::ARGB m_progressColour = 0xFF09BA26;
-    Gdiplus::ARGB m_frameColour = 0xFF828790;
+    ARGB m_textNormal = 0xFF000000;
+    ARGB m_textSelected = 0xFFFFFFFF;
+    ARGB m_textHot = 0xFF000000;
+    ARGB m_backNormal = 0xFFFFFFFF;
+    ARGB m_backSelected = 0xFF007FFF;
+    ARGB m_backHot = 0xFFE5E5E5;
+    ARGB m_progressColour = 0xFF09BA26;
+    ARGB m_frameColour = 0xFF828790;
     CImageList m_imageList; // for the owner to create and to set as the small image list
     EGPFont m_font;
     int m_rowHeight = 24; // without a small image list
@@ -71,7 +70,6 @@ protected:
     void DrawItem(DRAWITEMSTRUCT* item) override;
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
     void PreSubclassWindow() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     struct CellLook;
@@ -79,23 +77,28 @@ private:
     [[nodiscard]] int ColumnCount() const;
     ELItem* PrepareCell(int item, int subItem);
     void ReleaseCellData(int item, int subItem, ELItem& cell);
-    void FreeCells(int item);
+    [[nodiscard]] std::unique_ptr<ELItem[]> ReleaseRow(int item);
     void Remeasure();
 
+    [[nodiscard]] CellLook LookOf(const ELItem& cell, int row, int column, UINT state) const;
+    [[nodiscard]] int DrawListImage(GP::EGP& context, int image, ARGB back);
     void DrawCell(GP::EGP& context, const ELItem& cell, const CellLook& look);
     void DrawCellContent(GP::EGP& context, const ELItem& cell, const CellLook& look);
     void DrawProgressCell(GP::EGP& context, const ELItem& cell, const CellLook& look);
-    void DrawCellText(GP::EGP& context, const ELItem& cell, const CellLook& look, int x, Gdiplus::ARGB colour);
+    void DrawCellText(GP::EGP& context, const ELItem& cell, const CellLook& look, int x, ARGB colour);
 
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM list);
     void SortBy(int column);
     void CheckColumn(int column, bool checked);
     void ClickCell(int item, int subItem);
-    void SetHotCell(int item, int subItem);
+    void SetHotCell(int row, int column);
     [[nodiscard]] LVHITTESTINFO CellAt(CPoint point) const;
 
     int OnCreate(CREATESTRUCT* create);
     void OnDestroy();
+    LRESULT OnDeleteItem(WPARAM item, LPARAM);
+    LRESULT OnDeleteAllItems(WPARAM, LPARAM);
+    LRESULT OnSetRedraw(WPARAM redraw, LPARAM);
     void MeasureItem(MEASUREITEMSTRUCT* item);
     BOOL OnColumnClick(NMHDR* header, LRESULT* result);
     void OnGetDispInfo(NMHDR* header, LRESULT* result);
@@ -105,9 +108,9 @@ private:
     void OnNcPaint();
     void OnLButtonDown(UINT keys, CPoint point);
     void OnMouseMove(UINT keys, CPoint point);
-    LRESULT OnMouseLeave(WPARAM, LPARAM);
+    void OnMouseLeave();
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
-    LRESULT OnDropFiles(WPARAM drop, LPARAM);
+    void OnDropFiles(HDROP drop);
     DECLARE_MESSAGE_MAP()
 
     CEListCtrlHeader m_header;

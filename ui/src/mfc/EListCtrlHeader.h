@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls.h"
+#include "ListCtrl.h"
 #include "mfc/EWnd.h"
 #include "mfc/gdiplus/EGP.h"
 
@@ -9,7 +9,6 @@ class CEListCtrlHeader : public CEWnd<CHeaderCtrl>
 {
     DECLARE_DYNAMIC(CEListCtrlHeader)
 
-public:
     CEListCtrlHeader();
 
     // The text alignment of a header item's format.
@@ -22,7 +21,7 @@ protected:
     void PreSubclassWindow() override;
 
 private:
-    void DrawColumn(GP::EGP& context, int column);
+    void DrawColumn(GP::EGP& context, int column, const CRect& rect);
 
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Wnd.h"
 #include "mfc/ECtrl.h"
 #include "mfc/gdiplus/EGP.h"
-
-#include <memory>
 
 // A windowless button in the caption of a popup. It is inert until Init.
 class CENcButton : public CECtrl<CObject>
@@ -30,14 +29,14 @@ public:
     [[nodiscard]] const CRect& GetRect() const { return m_rect; }
 
 private:
-    bool HitTest(POINT client) const;
-    bool UpdateHover(POINT client);
-    void Redraw() const;
+    [[nodiscard]] bool HitTest(const MSG& message) const;
+    bool SetState(bool hover, bool pressed); // answers `hover`
+    void Redraw(HWND window) const;
 
     CRect m_rect;
     CRect m_hitRect; // relative to the client area
     CWnd* m_owner = nullptr;
     bool m_hover = false;
     bool m_pressed = false;
-    std::unique_ptr<Gdiplus::Bitmap> m_face; // normal, hover and pressed, side by side
+    CSafePtr<Gdiplus::Bitmap> m_face; // normal, hover and pressed, side by side
 };

@@ -4,7 +4,6 @@
 #include "mfc/ScrollGeometry.h"
 #include "mfc/gdiplus/EGP.h"
 
-#include <memory>
 #include <optional>
 
 // BITMAP ids of the thumb, normal and active, for vertical and horizontal bars. 0 gives a plain grey thumb.
@@ -40,7 +39,7 @@ public:
 
 protected:
     virtual void BeginDrag(CPoint point);
-    [[nodiscard]] CPoint ThumbCentre();
+    [[nodiscard]] CPoint ThumbCentre() const;
 
     CWnd* m_target = nullptr;
     Options m_options;
@@ -48,26 +47,28 @@ protected:
 private:
     [[nodiscard]] std::optional<SCROLLBARINFO> NativeBar() const;
     [[nodiscard]] std::optional<CRect> WantedScreenRect() const;
-    [[nodiscard]] CSize BarSize();
-    [[nodiscard]] ScrollGeometry Geometry();
+    [[nodiscard]] ScrollGeometry Geometry() const;
     [[nodiscard]] int Along(CPoint point) const { return m_options.vertical ? point.y : point.x; }
     [[nodiscard]] UINT ScrollMessage() const { return m_options.vertical ? WM_VSCROLL : WM_HSCROLL; }
+    [[nodiscard]] int Across(CPoint point) const { return m_options.vertical ? point.x : point.y; }
     void DrawImageThumb(GP::EGP& context, const ScrollGeometry& geometry);
     void DrawPlainThumb(GP::EGP& context, const ScrollGeometry& geometry);
 
     void OnPaint();
+    BOOL OnEraseBkgnd(CDC* dc);
     void OnLButtonDown(UINT keys, CPoint point);
+    void OnLButtonDblClk(UINT keys, CPoint point) { OnLButtonDown(keys, point); }
     void OnLButtonUp(UINT keys, CPoint point);
     void OnMouseMove(UINT keys, CPoint point);
-    LRESULT OnMouseLeave(WPARAM, LPARAM);
-    LRESULT OnCaptureChanged(WPARAM, LPARAM);
-    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    void OnMouseLeave();
+    void OnCaptureChanged(CWnd* next);
+    LRESULT OnWheel(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     std::optional<ScrollDrag> m_drag;
     bool m_hovering = false;
-    std::unique_ptr<Gdiplus::Bitmap> m_normalImage;
-    std::unique_ptr<Gdiplus::Bitmap> m_activeImage;
+    CSafePtr<Gdiplus::Bitmap> m_normalImage;
+    CSafePtr<Gdiplus::Bitmap> m_activeImage;
 };
 
 // A list view reads the thumb's position from its native bar, not from the message, so that bar has to run the drag.

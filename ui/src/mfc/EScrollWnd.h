@@ -15,18 +15,17 @@ class CEScrollWnd : public CWnd
 {
     DECLARE_DYNAMIC(CEScrollWnd)
 
-public:
+    // Puts the control back under its former parent.
     ~CEScrollWnd() override;
 
     // Call before Attach.
-    void SetCornerRadii(int topLeft, int topRight, int bottomLeft, int bottomRight);
+    void SetCornerRadii(const EGPCorners& radii) { m_radii = radii; }
     // Wraps the control, unless the container exists already. A style of 0 stands for the control's own.
     bool Attach(CWnd* control, ScrollMode mode, DWORD style = 0, DWORD exStyle = 0);
     [[nodiscard]] bool IsAttached() const { return m_target != nullptr; }
     void UpdateBars();
-
-    // The control's parent or, when it is wrapped, its former parent.
-    [[nodiscard]] static HWND HostOf(HWND control);
+    // Shows or hides the native bar SB_VERT or SB_HORZ with the skinned one over it, if the control has such a pair.
+    void ShowBar(int bar, bool show);
 
     BOOL PreTranslateMessage(MSG* message) override;
 
@@ -34,10 +33,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                        DWORD_PTR self);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnControlMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT AfterControlMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT result);
+    void FollowControl(UINT message, WPARAM wParam, LPARAM lParam);
     void RedirectPlacement(WINDOWPOS& placement);
     void TrimControlRegion();
     void ReleaseControl();
@@ -45,7 +43,7 @@ private:
     bool CreateContainer(const CRect& rect, DWORD style, DWORD exStyle);
     std::unique_ptr<CEScrollBar> CreateBar(bool vertical);
     [[nodiscard]] CSize Inset() const;
-    [[nodiscard]] Gdiplus::ARGB ControlColor(int index, Gdiplus::ARGB fallback) const;
+    [[nodiscard]] bool IsRounded() const { return m_radii != EGPCorners{}; }
 
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int cx, int cy);
@@ -53,15 +51,12 @@ private:
     void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
 
-    HWND m_target = nullptr;
+    WNDPROC m_oldProc = nullptr;
+    CWnd* m_target = nullptr;
     HWND m_parent = nullptr;
     ScrollMode m_mode = ScrollMode::Plain;
     bool m_bordered = false; // the container draws the border that the control had
-    bool m_rounded = false;
-    int m_radiusTopLeft = 0;
-    int m_radiusTopRight = 0;
-    int m_radiusBottomLeft = 0;
-    int m_radiusBottomRight = 0;
+    EGPCorners m_radii;
     std::unique_ptr<CEScrollBar> m_hBar;
     std::unique_ptr<CEScrollBar> m_vBar;
 };

@@ -12,17 +12,10 @@ class CEStatic : public CEWnd<CStatic>
 {
     DECLARE_DYNAMIC(CEStatic)
 
-public:
     // Timers that a caller may start on the label's window. Each fires once.
     static constexpr UINT_PTR kShowTimer = 4097;
     static constexpr UINT_PTR kHideTimer = 4098;
     static constexpr UINT_PTR kShowTextTimer = 4099;
-
-    enum class IconKind
-    {
-        Bitmap,
-        Png,
-    };
 
     CEStatic();
 
@@ -34,7 +27,7 @@ public:
     [[nodiscard]] const EGPTextPage& GetPage() const { return m_page; }
 
     // A resource drawn at the left edge; 0 for none.
-    void SetIconResource(UINT id, IconKind kind);
+    void SetIconResource(UINT id, EGPImage::Kind kind);
     void SetTextHidden(bool hidden);
 
     // The size of the page when its lines wrap at maxWidth.
@@ -42,8 +35,8 @@ public:
     // Gives the label a scroll bar for its page at its present size.
     void UpdateScroll();
 
-    void SetCornerRadii(short topLeft, short topRight, short bottomLeft, short bottomRight) override;
-    void SetCornerRadius(short radius) override;
+    void SetCornerRadii(const EGPCorners& radii) override;
+    void SetCornerRadius(int radius) override;
 
 protected:
     virtual void Init();
@@ -51,11 +44,10 @@ protected:
 
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
     void PreSubclassWindow() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void DrawBackground(GP::EGP& context, CSize size);
-    void DrawPage(GP::EGP& context, const CRect& box, int clientHeight);
+    void DrawBackground(GP::EGP& context);
+    void DrawPage(GP::EGP& context, const CRect& box);
     [[nodiscard]] float ScrollOffset(float pageHeight, int clientHeight);
 
     int OnCreate(CREATESTRUCT* create);
@@ -63,14 +55,16 @@ private:
     void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     HBRUSH CtlColor(CDC* dc, UINT type);
-    LRESULT OnVScroll(WPARAM request, LPARAM);
+    void OnVScroll(UINT request, UINT position, CWnd* bar);
+    BOOL OnMouseWheel(UINT keys, short delta, CPoint point);
     void OnTimer(UINT_PTR id);
+    LRESULT OnSetText(WPARAM, LPARAM text);
     DECLARE_MESSAGE_MAP()
 
     CEScrollWnd m_scroll;
     EGPTextPage m_page;
     UINT m_iconId = 0;
-    IconKind m_iconKind = IconKind::Bitmap;
+    EGPImage::Kind m_iconKind = EGPImage::Kind::Bitmap;
     bool m_createdByCreate = false;
     bool m_textHidden = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "mfc/gdiplus/EGP.h"
 
 class CWnd;
 
@@ -9,8 +9,10 @@ class CWnd;
 
 // Paints a control's non-client area: the background and, if it has a border, a one-pixel line along its outer edge.
 // The client area and the native scroll bars are left alone.
-void DrawNcFrame(CWnd* window, COLORREF border, COLORREF background, int rTopLeft = 0, int rTopRight = 0,
-                 int rBottomLeft = 0, int rBottomRight = 0);
+void DrawNcFrame(CWnd* window, COLORREF border, COLORREF background, const EGPCorners& radii = {});
+
+// A one-pixel line along the edge of the context, square when all radii are 0.
+void DrawBorder(GP::EGP& context, ARGB colour, const EGPCorners& radii);
 
 // Has the window's non-client area computed and painted anew. Does nothing before the window exists.
 void RefreshNcFrame(CWnd& window);
