@@ -4,6 +4,9 @@
 
 #include <vector>
 
+// A message hook that an application leaves here is removed by ExitInstance.
+extern UniqueHook g_EMessageHook;
+
 // The base of every application object built on the library. It starts what the library's windows need (common
 // controls, OLE, GDI+) and takes it down again.
 class CQuarnApp : public CWinApp
