@@ -38,7 +38,8 @@ enum
 };
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
 /* A spreadsheet into the company's members. Returns how many were registered when the user ends with "닫기". */

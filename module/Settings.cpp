@@ -13,10 +13,12 @@ namespace
 std::string Read(const char* name, const char* fallback)
 {
     DWORD size = 0;
-    if (::RegGetValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
+    if (::RegGetValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
+        ERROR_SUCCESS)
         return fallback;
     std::string value(size, '\0');
-    if (::RegGetValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) != ERROR_SUCCESS)
+    if (::RegGetValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
+        ERROR_SUCCESS)
         return fallback;
     return *value.c_str() ? value.c_str() : fallback;
 }

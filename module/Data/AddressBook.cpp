@@ -53,7 +53,8 @@ int64_t AddrNewData(char book, const char* name, const char* email, const char* 
 {
     if (!IsOnServer(book))
     {
-        return CALL_ADDR(MAV_NewData, book, name, nullptr, email, company, team, title, business, zipCode, address, memo)
+        return CALL_ADDR(MAV_NewData, book, name, nullptr, email, company, team, title, business, zipCode, address,
+                         memo)
             .value_or(0);
     }
     return CServletCall("add_addr_data")

@@ -42,9 +42,10 @@ std::optional<std::string> ReadOrCreateSyncRow()
         return std::nullopt;
     if (*found == 0)
     {
-        const CEString insert = CEString::Format(
-            "INSERT INTO sync_info (sc_seqno, cg_seqno, mi_seqno, si_table, si_date) VALUES (%d, %lld, %lld, '%s', NULL)",
-            g_SyncKeys.sc_seqno, g_SyncKeys.cg_seqno, g_SyncKeys.mi_seqno, kAddressTable);
+        const CEString insert =
+            CEString::Format("INSERT INTO sync_info (sc_seqno, cg_seqno, mi_seqno, si_table, si_date) VALUES (%d, "
+                             "%lld, %lld, '%s', NULL)",
+                             g_SyncKeys.sc_seqno, g_SyncKeys.cg_seqno, g_SyncKeys.mi_seqno, kAddressTable);
         if (!CALL_ADDR(MAV_Exec, insert.c_str()))
             return std::nullopt;
     }
@@ -98,9 +99,10 @@ std::string DateLiteral(std::string_view date)
 
 void RecordSyncDate(const std::string& literal)
 {
-    const CEString update = CEString::Format(
-        "UPDATE sync_info SET si_date = %s WHERE sc_seqno = %d AND cg_seqno = %lld AND mi_seqno = %lld AND si_table = '%s'",
-        literal.c_str(), g_SyncKeys.sc_seqno, g_SyncKeys.cg_seqno, g_SyncKeys.mi_seqno, kAddressTable);
+    const CEString update =
+        CEString::Format("UPDATE sync_info SET si_date = %s WHERE sc_seqno = %d AND cg_seqno = %lld AND mi_seqno = "
+                         "%lld AND si_table = '%s'",
+                         literal.c_str(), g_SyncKeys.sc_seqno, g_SyncKeys.cg_seqno, g_SyncKeys.mi_seqno, kAddressTable);
     CALL_ADDR(MAV_Exec, update.c_str());
 }
 } // namespace

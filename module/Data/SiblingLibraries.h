@@ -1,7 +1,7 @@
 #pragma once
 
-// The host's two data libraries, each paired with a client for the server's side of its data. A dialog loads one for the
-// length of a step, by holding one of the scopes below.
+// The host's two data libraries, each paired with a client for the server's side of its data. A dialog loads one for
+// the length of a step, by holding one of the scopes below.
 
 #include "LibraryCall.h"
 #include "ZupAddr.h"

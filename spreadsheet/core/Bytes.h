@@ -26,7 +26,7 @@ inline ByteView Slice(ByteView bytes, uint64_t offset, uint64_t size)
 // A cursor that refuses the file rather than pass the end of its bytes.
 class ByteReader
 {
-  public:
+public:
     ByteReader() = default;
     explicit ByteReader(ByteView bytes, uint64_t offset = 0) : m_rest(bytes) { Skip(offset); }
 
@@ -45,7 +45,7 @@ class ByteReader
     uint32_t U32() { return Read<uint32_t>(); }
     uint64_t U64() { return Read<uint64_t>(); }
 
-  private:
+private:
     template <class T>
     T Read()
     {
@@ -60,7 +60,7 @@ class ByteReader
 // Appends fields to a byte string. A value is cut to the width of its field.
 class ByteWriter
 {
-  public:
+public:
     ByteWriter& U8(size_t value) { return Write(static_cast<uint8_t>(value)); }
     ByteWriter& U16(size_t value) { return Write(static_cast<uint16_t>(value)); }
     ByteWriter& U32(size_t value) { return Write(static_cast<uint32_t>(value)); }
@@ -72,7 +72,7 @@ class ByteWriter
     [[nodiscard]] ByteView View() const { return m_bytes; }
     [[nodiscard]] Bytes Release() { return std::move(m_bytes); }
 
-  private:
+private:
     template <class T>
     ByteWriter& Write(T value)
     {

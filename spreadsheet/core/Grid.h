@@ -15,7 +15,7 @@ inline constexpr uint32_t kMaxCells = 5'000'000;
 template <class Cell>
 class Grid
 {
-  public:
+public:
     [[nodiscard]] uint32_t Rows() const { return m_rows; }
     [[nodiscard]] uint32_t Columns() const { return m_columns; }
 
@@ -34,7 +34,7 @@ class Grid
         return m_cells[size_t{row} * m_stride + column];
     }
 
-  private:
+private:
     void Grow(uint32_t rows, uint32_t columns)
     {
         Require(uint64_t{rows} * columns <= kMaxCells, "too many cells");

@@ -7,12 +7,12 @@ namespace QE
 // Thrown for a file that cannot be read or written whole. The exports turn it into their answer.
 class Refusal : public std::exception
 {
-  public:
+public:
     explicit Refusal(const char* reason) : m_reason(reason) {}
 
     [[nodiscard]] const char* what() const noexcept override { return m_reason; }
 
-  private:
+private:
     const char* m_reason;
 };
 

@@ -8,7 +8,7 @@ namespace QE
 // The cell texts of a sheet that was read. It reaches from A1 to the last cell that holds something.
 class Sheet
 {
-  public:
+public:
     [[nodiscard]] uint32_t Rows() const { return m_cells.Rows(); }
     [[nodiscard]] uint32_t Columns() const { return m_cells.Columns(); }
 
@@ -33,7 +33,7 @@ class Sheet
         Place(row, column, m_shared[index]);
     }
 
-  private:
+private:
     static constexpr uint32_t kMaxShared = 2 * kMaxCells; // the list serves the other sheets too
 
     void Place(uint32_t row, uint32_t column, const char16_t* text)

@@ -9,7 +9,7 @@ namespace QE
 // Walks the records of an .xls stream. The stream must not end before its reader stops.
 class BiffReader
 {
-  public:
+public:
     explicit BiffReader(ByteView stream, uint32_t offset = 0) : m_stream(stream, offset) {}
 
     Biff::Record Next();
@@ -23,7 +23,7 @@ class BiffReader
     // Reads a string across Continue records, leaving out its formatting runs and phonetic reading.
     Text String();
 
-  private:
+private:
     void SkipAcrossRecords(uint64_t size);
     bool EnterContinuation();
 

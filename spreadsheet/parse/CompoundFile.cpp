@@ -56,7 +56,8 @@ struct Sectors
         {
             Require(id < visited.size() && !visited[id], "a sector chain is broken");
             visited[id] = true;
-            content += Read(id, size ? std::min(sectorSize, *size - static_cast<uint32_t>(content.size())) : sectorSize);
+            content +=
+                Read(id, size ? std::min(sectorSize, *size - static_cast<uint32_t>(content.size())) : sectorSize);
             id = ByteReader(table, uint64_t{id} * sizeof id).U32();
         }
         return content;

@@ -43,7 +43,7 @@ Text FillPicture(TextView picture, TextView digits)
 // Takes one section, with its semicolon, off the front of a code.
 class NumberFormat::SectionParser
 {
-  public:
+public:
     explicit SectionParser(TextView& code) : m_code(code) {}
 
     Section Parse()
@@ -55,7 +55,7 @@ class NumberFormat::SectionParser
         return m_section;
     }
 
-  private:
+private:
     TextView Take(size_t count)
     {
         const TextView taken = m_code.substr(0, count);

@@ -11,13 +11,13 @@ namespace QE
 // left out, so that no digit is lost.
 class NumberFormat
 {
-  public:
+public:
     NumberFormat() = default;
     explicit NumberFormat(TextView code);
 
     [[nodiscard]] Text Apply(double value, DateSystem dates) const;
 
-  private:
+private:
     enum class Kind
     {
         Plain,

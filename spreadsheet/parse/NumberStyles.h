@@ -10,7 +10,7 @@ namespace QE
 // How a workbook shows its numbers. A cell names a style by position, and the style names a format by id.
 class NumberStyles
 {
-  public:
+public:
     NumberStyles();
 
     void SetDateSystem(DateSystem dates) { m_dates = dates; }
@@ -20,7 +20,7 @@ class NumberStyles
     // A style or a format that was never defined gives the plain number.
     [[nodiscard]] Text Show(double value, uint32_t style) const;
 
-  private:
+private:
     std::map<uint32_t, NumberFormat> m_formats;
     std::vector<uint32_t> m_formatIdOfStyle;
     DateSystem m_dates = DateSystem::From1900;

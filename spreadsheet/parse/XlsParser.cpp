@@ -55,7 +55,7 @@ TextView ErrorText(uint8_t code)
 
 class XlsParser
 {
-  public:
+public:
     explicit XlsParser(ByteView stream) : m_stream(stream), m_records(stream) {}
 
     Sheet Parse(size_t sheetIndex)
@@ -70,7 +70,7 @@ class XlsParser
         return std::move(m_sheet);
     }
 
-  private:
+private:
     ByteReader& Fields() { return m_records.Fields(); }
 
     void ReadGlobal(Record record)

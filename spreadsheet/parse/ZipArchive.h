@@ -20,7 +20,7 @@ struct ZipEntry
 // The directory of a ZIP file, whose bytes must outlive it.
 class ZipArchive
 {
-  public:
+public:
     static bool IsZip(ByteView file) { return file.starts_with("PK\x03\x04"); }
 
     explicit ZipArchive(ByteView file);
@@ -29,7 +29,7 @@ class ZipArchive
     [[nodiscard]] const ZipEntry* Find(std::string_view name) const;
     [[nodiscard]] ByteView PackedData(const ZipEntry& entry) const;
 
-  private:
+private:
     ByteView m_file;
     std::map<std::string, ZipEntry> m_entries;
 };
@@ -37,7 +37,7 @@ class ZipArchive
 // Unpacks an entry piece by piece, so that it is never in memory whole, and never beyond the size it declares.
 class ZipStream
 {
-  public:
+public:
     ZipStream(const ZipArchive& archive, const ZipEntry& entry);
     ~ZipStream();
     ZipStream(const ZipStream&) = delete;
@@ -46,7 +46,7 @@ class ZipStream
     // Answers 0 at the end, which is reached only when size and checksum are right.
     size_t Read(std::span<char> buffer);
 
-  private:
+private:
     size_t Inflate(std::span<char> buffer);
 
     ByteView m_packed;

@@ -17,7 +17,7 @@ struct Relationship
 // The XML files inside an .xlsx file, whose bytes must outlive it, and the links between them.
 class XlsxPackage
 {
-  public:
+public:
     explicit XlsxPackage(ByteView file) : m_archive(file) {}
 
     [[nodiscard]] bool Has(TextView path) const { return Find(path) != nullptr; }
@@ -33,7 +33,7 @@ class XlsxPackage
     // The empty path stands for the package itself.
     [[nodiscard]] std::vector<Relationship> RelationshipsOf(TextView path) const;
 
-  private:
+private:
     [[nodiscard]] const ZipEntry* Find(TextView path) const;
     [[nodiscard]] const ZipEntry& Get(TextView path) const;
 

@@ -103,7 +103,7 @@ const Relationship* FindKind(const std::vector<Relationship>& relationships, Tex
 
 class XlsxReader
 {
-  public:
+public:
     explicit XlsxReader(ByteView file) : m_package(file) {}
 
     Sheet Read(size_t sheetIndex)
@@ -125,7 +125,7 @@ class XlsxReader
         return std::move(m_sheet);
     }
 
-  private:
+private:
     void ReadIfPresent(TextView kind, auto read)
     {
         if (const Relationship* link = FindKind(m_links, kind); link && m_package.Has(link->target))

@@ -41,7 +41,7 @@ TextView ViewOf(const wchar_t* text, UINT length)
 // Feeds XmlLite from the archive. It outlives the reader, so it counts no references.
 class XmlReader::Source final : public ISequentialStream
 {
-  public:
+public:
     Source(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry) {}
 
     [[nodiscard]] bool Failed() const { return m_failed; }
@@ -84,7 +84,7 @@ class XmlReader::Source final : public ISequentialStream
         return *object ? S_OK : E_NOINTERFACE;
     }
 
-  private:
+private:
     ZipStream m_stream;
     size_t m_nodeSize = 0;
     bool m_failed = false;

@@ -12,7 +12,7 @@ namespace QE
 // A name or a value that is handed out as a view is good until the next call.
 class XmlReader
 {
-  public:
+public:
     // Starts on the root element.
     XmlReader(const ZipArchive& archive, const ZipEntry& entry);
     ~XmlReader();
@@ -48,7 +48,7 @@ class XmlReader
     // Reads what is left, for only then is the file's checksum known to be right.
     void Finish();
 
-  private:
+private:
     class Source;
 
     XmlNodeType ReadNode();

@@ -24,7 +24,7 @@ constexpr wchar_t kWriteFilter[] = L"Excel 97-2003 통합 문서 (*.xls)\0*.xls\
 // The file dialogs move the process's current directory, and not every system heeds OFN_NOCHANGEDIR.
 class CurrentDirectoryKeeper
 {
-  public:
+public:
     CurrentDirectoryKeeper() : m_directory(GetCurrentDirectoryW(0, nullptr), L'\0')
     {
         GetCurrentDirectoryW(static_cast<DWORD>(m_directory.size()), m_directory.data());
@@ -34,7 +34,7 @@ class CurrentDirectoryKeeper
     CurrentDirectoryKeeper(const CurrentDirectoryKeeper&) = delete;
     CurrentDirectoryKeeper& operator=(const CurrentDirectoryKeeper&) = delete;
 
-  private:
+private:
     std::wstring m_directory;
 };
 

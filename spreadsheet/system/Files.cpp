@@ -21,7 +21,7 @@ UniqueHandle OpenExisting(const wchar_t* path, DWORD access, DWORD sharing)
 // A new, empty file in the folder of another. It is deleted again unless it has taken the other's place.
 class Replacement
 {
-  public:
+public:
     explicit Replacement(const Text& target) : m_target(target)
     {
         const Text folder = target.substr(0, target.size() - FileNameOf(target).size());
@@ -53,7 +53,7 @@ class Replacement
         Require(m_committed, "the file cannot be replaced");
     }
 
-  private:
+private:
     Text m_target;
     std::array<wchar_t, MAX_PATH> m_path{};
     bool m_committed = false;

@@ -11,7 +11,7 @@ namespace QE
 // Builds a stream of .xls records.
 class BiffWriter
 {
-  public:
+public:
     void Add(Biff::Record record, const ByteWriter& fields = {});
     void AddBof(uint16_t content);
 
@@ -20,7 +20,7 @@ class BiffWriter
 
     [[nodiscard]] ByteView View() const { return m_stream.View(); }
 
-  private:
+private:
     ByteWriter m_stream;
 };
 } // namespace QE

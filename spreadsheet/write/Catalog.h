@@ -10,7 +10,7 @@ namespace QE
 template <class Value>
 class Catalog
 {
-  public:
+public:
     uint32_t IndexOf(const Value& value)
     {
         const auto [entry, added] = m_indexes.try_emplace(value, static_cast<uint32_t>(m_values.size()));
@@ -21,7 +21,7 @@ class Catalog
 
     [[nodiscard]] const std::vector<Value>& Values() const { return m_values; }
 
-  private:
+private:
     std::map<Value, uint32_t> m_indexes;
     std::vector<Value> m_values;
 };

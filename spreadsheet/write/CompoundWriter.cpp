@@ -38,7 +38,8 @@ void Store(ILockBytes& memory, const wchar_t* name, ByteView content)
 
 Bytes WriteCompoundFile(const char16_t* streamName, ByteView content)
 {
-    const auto memory = Make<ILockBytes>([](ILockBytes** made) { return CreateILockBytesOnHGlobal(nullptr, TRUE, made); });
+    const auto memory =
+        Make<ILockBytes>([](ILockBytes** made) { return CreateILockBytesOnHGlobal(nullptr, TRUE, made); });
     Store(*memory, AsWide(streamName), content);
 
     STATSTG status{};

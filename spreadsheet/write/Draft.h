@@ -45,7 +45,7 @@ struct Capacity
 // The sheet that is being written, counted from (0, 0).
 class Draft
 {
-  public:
+public:
     Draft();
 
     void SetText(uint32_t row, uint32_t column, TextView text);
@@ -60,7 +60,7 @@ class Draft
     // Refuses a sheet that has more rows or columns than that, or a text longer than a workbook's cell may be.
     void RequireFit(Capacity capacity) const;
 
-  private:
+private:
     TextPool m_pool;
     size_t m_longestText = 0;
     Grid<DraftCell> m_cells;

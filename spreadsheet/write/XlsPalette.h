@@ -11,7 +11,7 @@ namespace QE
 // them takes the place of one that no cell uses.
 class XlsPalette
 {
-  public:
+public:
     static constexpr size_t kSize = 56;
 
     XlsPalette();
@@ -21,7 +21,7 @@ class XlsPalette
 
     [[nodiscard]] const std::array<Colour, kSize>& Colours() const { return m_colours; }
 
-  private:
+private:
     std::array<Colour, kSize> m_colours;
     std::bitset<kSize> m_used;
 };

@@ -86,7 +86,10 @@ ByteWriter SheetWindowFields()
     constexpr uint16_t kActiveWithGridAndHeadings = 0x06B6;
 
     ByteWriter fields;
-    fields.U16(kActiveWithGridAndHeadings).Zeros(/*first row and column*/ 4).U32(kAutomaticLineColour).Zeros(/*zoom*/ 8);
+    fields.U16(kActiveWithGridAndHeadings)
+        .Zeros(/*first row and column*/ 4)
+        .U32(kAutomaticLineColour)
+        .Zeros(/*zoom*/ 8);
     return fields;
 }
 
@@ -99,7 +102,7 @@ ByteWriter SheetEntryFields(size_t offset)
 
 class XlsWriter
 {
-  public:
+public:
     explicit XlsWriter(const Draft& draft) : m_draft(draft) {}
 
     Bytes Stream()
@@ -115,7 +118,7 @@ class XlsWriter
         return ByteWriter().Append(head.View()).Append(tail.View()).Append(sheet.View()).Release();
     }
 
-  private:
+private:
     BiffWriter Worksheet()
     {
         constexpr uint32_t kUnitsPerCharacter = 256;

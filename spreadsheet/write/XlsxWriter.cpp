@@ -30,7 +30,7 @@ constexpr LinkedFile kWorkbook{"officeDocument", "xl/workbook.xml"};
 // Collects an XML file: narrow texts are markup, wide texts are data and are escaped.
 class Xml
 {
-  public:
+public:
     Xml& operator<<(std::string_view markup)
     {
         m_bytes += markup;
@@ -42,7 +42,7 @@ class Xml
 
     operator ByteView() const { return m_bytes; }
 
-  private:
+private:
     Bytes m_bytes{kDeclaration};
 };
 
@@ -96,7 +96,7 @@ Xml Workbook()
 
 class XlsxWriter
 {
-  public:
+public:
     explicit XlsxWriter(const Draft& draft) : m_draft(draft) {}
 
     Bytes Write()
@@ -113,7 +113,7 @@ class XlsxWriter
         return zip.Finish();
     }
 
-  private:
+private:
     Xml Worksheet()
     {
         Xml xml;

@@ -7,11 +7,11 @@ namespace QE
 // Builds a ZIP file of deflated entries.
 class ZipWriter
 {
-  public:
+public:
     void Add(std::string_view name, ByteView content);
     Bytes Finish();
 
-  private:
+private:
     ByteWriter m_file;
     ByteWriter m_directory;
     size_t m_entries = 0;

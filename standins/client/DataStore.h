@@ -33,7 +33,7 @@ inline std::string ToArgument(int64_t number)
 // A store on the server that answers only once it has been opened.
 class DataStore
 {
-  public:
+public:
     bool Open(const char* function, const char* dataFile)
     {
         m_open = m_server.Call(function, {ToArgument(dataFile)}).Succeeded();
@@ -53,7 +53,7 @@ class DataStore
         return ToNumber(Call(function, arguments...).Value());
     }
 
-  private:
+private:
     ServerLink m_server;
     bool m_open = false;
 };
@@ -69,7 +69,7 @@ bool CopyFound(const Answer& answer, char (&array)[Size])
 // Hands out the cells of a row from left to right. Texts are copied to a place that the caller has reserved.
 class Cells
 {
-  public:
+public:
     Cells(const Row& row, char*& texts) : m_next(row.begin()), m_texts(texts) {}
 
     int64_t Number() { return ToNumber(*m_next++); }
@@ -83,7 +83,7 @@ class Cells
         return std::exchange(m_texts, m_texts + text.size() + 1);
     }
 
-  private:
+private:
     Row::const_iterator m_next;
     char*& m_texts;
 };

@@ -42,8 +42,8 @@ TEST_F(AddressBook, TheBookKindPicksLibraryOrServerAndBothStoreTheSame)
         Reset();
         AddFriend(book);
         EXPECT_THAT(Query("SELECT * FROM contact"),
-                    ElementsAre(Row{"1", {book}, "홍 길동", "동창/b", "", "", "021", "", "c", "t", "ti", "bu", "z", "ad",
-                                    "e", "m&m", "n", "h", "k", "i"}));
+                    ElementsAre(Row{"1",  {book}, "홍 길동", "동창/b", "",  "",    "021", "",  "c", "t",
+                                    "ti", "bu",   "z",       "ad",     "e", "m&m", "n",   "h", "k", "i"}));
         EXPECT_EQ(Requests().empty(), book == '1' || book == '3');
 
         MAV::Phone phone{};

@@ -36,7 +36,10 @@ protected:
     static Row Dates() { return Column("SELECT coalesce(si_date, 'NULL') FROM sync_info"); }
     static Row Names() { return Column("SELECT name FROM addr_entry ORDER BY seqno"); }
 
-    static std::string Adding(const std::string& name) { return "INSERT INTO addr_entry (name) VALUES ('" + name + "')"; }
+    static std::string Adding(const std::string& name)
+    {
+        return "INSERT INTO addr_entry (name) VALUES ('" + name + "')";
+    }
 
     test::Setting m_host{"SyncHost", Host(Port::Https)};
 };

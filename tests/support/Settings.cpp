@@ -8,7 +8,8 @@ namespace test
 {
 Setting::Setting(const char* name, const std::string& value) : m_name(name)
 {
-    RegSetKeyValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+    RegSetKeyValueA(HKEY_CURRENT_USER, ZUP_SETTINGS_KEY, name, REG_SZ, value.c_str(),
+                    static_cast<DWORD>(value.size() + 1));
 }
 
 Setting::~Setting()

@@ -30,8 +30,10 @@ HRGN CreateCornerRegion(int cx, int cy, const EGPCorners& radii)
     AddPiece(region, {cx - width, cy - height, cx, cy}, radii.bottomRight);
     AddPiece(region, {0, cy - height, width, cy}, radii.bottomLeft);
 
-    const RECT upright{std::max({radii.topLeft, radii.bottomLeft, 0}), 0, cx - std::max({radii.topRight, radii.bottomRight, 0}), cy};
-    const RECT across{0, std::max({radii.topLeft, radii.topRight, 0}), cx, cy - std::max({radii.bottomLeft, radii.bottomRight, 0})};
+    const RECT upright{std::max({radii.topLeft, radii.bottomLeft, 0}), 0,
+                       cx - std::max({radii.topRight, radii.bottomRight, 0}), cy};
+    const RECT across{0, std::max({radii.topLeft, radii.topRight, 0}), cx,
+                      cy - std::max({radii.bottomLeft, radii.bottomRight, 0})};
     for (const RECT& bar : {upright, across})
     {
         if (!IsRectEmpty(&bar))

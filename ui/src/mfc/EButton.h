@@ -32,8 +32,7 @@ class CEButton : public CEWnd<CButton>
 
 protected:
     // The steps of painting. state holds ODS_ bits; cx and cy are the button's size.
-    virtual void DrawFace(GP::EGP& context, UINT state, int cx, int cy, ARGB back, ARGB border,
-                          ARGB text);
+    virtual void DrawFace(GP::EGP& context, UINT state, int cx, int cy, ARGB back, ARGB border, ARGB text);
     virtual void DrawImageFrame(GP::EGP& context, int cx, int cy, int frame);
     virtual void DrawBackground(GP::EGP& context, int cx, int cy, ARGB back);
     virtual void DrawFrame(GP::EGP& context, int cx, int cy, ARGB border);

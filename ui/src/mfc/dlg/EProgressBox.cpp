@@ -86,9 +86,7 @@ BEGIN_MESSAGE_MAP(CEProgressBox, CEDialogWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CEProgressBox::CEProgressBox(int cx, int cy) : CEDialogWnd(g_EProgressStyle | WS_POPUP, 0, cx, cy)
-{
-}
+CEProgressBox::CEProgressBox(int cx, int cy) : CEDialogWnd(g_EProgressStyle | WS_POPUP, 0, cx, cy) {}
 
 HWND CEProgressBox::CreateSelfOwned(CWnd* parent)
 {

@@ -101,9 +101,9 @@ int CETostBox::AddIcon()
 {
     const CESkin& skin = *GetSkin();
     if (const int png = skin.GetImage(SkinImage::IconPng))
-        m_label.SetIconResource(static_cast<UINT>(png), CEStatic::IconKind::Png);
+        m_label.SetIconResource(static_cast<UINT>(png), EGPImage::Kind::Png);
     else
-        m_label.SetIconResource(static_cast<UINT>(skin.GetImage(SkinImage::IconBitmap)), CEStatic::IconKind::Bitmap);
+        m_label.SetIconResource(static_cast<UINT>(skin.GetImage(SkinImage::IconBitmap)), EGPImage::Kind::Bitmap);
     return ImageSize(SkinFrame::LoadIconImage(skin).get()).cx;
 }
 
