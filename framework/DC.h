@@ -46,10 +46,25 @@ public:
 
     int DrawText(std::string_view text, RECT* rect, UINT format);
     [[nodiscard]] CSize GetTextExtent(std::string_view text) const;
+    // Of the selected font.
+    [[nodiscard]] LOGFONT GetLogFont() const
+    {
+        LOGFONT font{};
+        ::GetObject(::GetCurrentObject(m_hDC, OBJ_FONT), sizeof(font), &font);
+        return font;
+    }
 
     void BitBlt(int x, int y, int cx, int cy, HDC source, int sourceX, int sourceY, DWORD operation)
     {
         ::BitBlt(m_hDC, x, y, cx, cy, source, sourceX, sourceY, operation);
+    }
+
+    // Copies a part of the bitmap; a null bitmap draws nothing.
+    void DrawBitmap(int x, int y, int cx, int cy, HBITMAP bitmap, int sourceX, int sourceY)
+    {
+        const UniqueDC source(::CreateCompatibleDC(m_hDC));
+        if (::SelectObject(source.Get(), bitmap))
+            BitBlt(x, y, cx, cy, source.Get(), sourceX, sourceY, SRCCOPY);
     }
 
     HDC m_hDC = nullptr;
