@@ -145,6 +145,25 @@ constexpr _COLORS DarkButtonColors()
            BorderColors(0xFF303030, 0xFF605DF7, 0xFF605DF7, 0xFF303030);
 }
 
+constexpr _COLORS PlainButtonColors()
+{
+    return BackColors(kOpaqueWhite, 0xFFCCCCCC, 0xFFF2F2F2, 0xFFF2F2F2) |
+           TextColors(0xFF555555, 0xFF555555, 0xFF555555, 0xFFCCCCCC) |
+           BorderColors(0xFFCCCCCC, 0xFFCCCCCC, 0xFFCCCCCC, 0xFFF2F2F2);
+}
+
+constexpr _COLORS EditColors()
+{
+    return BackColors(kOpaqueWhite, 0xFFE2EAF4, 0xFFE2EAF4, kOpaqueWhite) | TextColors(kOpaqueBlack) |
+           BorderColors(0xFF7A7A7A);
+}
+
+constexpr _COLORS HintEditColors()
+{
+    return BackColors(kOpaqueWhite, 0xFFFEEDED, 0xFFFEEDED, kOpaqueWhite) | TextColors(0xFF434343) |
+           BorderColors(0xFF7A7A7A);
+}
+
 // The look of a button that nobody has skinned. Its disabled colours are absent.
 constexpr _COLORS DefaultControlColors()
 {

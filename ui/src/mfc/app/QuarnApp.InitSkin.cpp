@@ -1,15 +1,13 @@
 // The library's default skins.
 
 #include "mfc/app/QuarnApp.h"
-#include "mfc/ESkin.h"
+#include "mfc/ESkinRecipe.h"
 
 namespace
 {
-using Gdiplus::StringAlignmentNear;
-using Skin::BackColors;
-using Skin::BorderColors;
-using Skin::Item;
-using Skin::TextColors;
+using namespace Skin;
+
+constexpr auto kNear = Gdiplus::StringAlignmentNear;
 
 constexpr int kTextId = 0x401;
 constexpr int kToastCloseId = 0x402;
@@ -21,106 +19,82 @@ constexpr ARGB kInk = 0xFF202020;
 constexpr ARGB kAccent = 0xFF0584FE;
 constexpr ARGB kLightGrey = 0xFFF2F2F2;
 
-constexpr Skin::_COLORS kButtonColors = BackColors(kOpaqueWhite, 0xFFCCCCCC, kLightGrey, kLightGrey) |
-                                        TextColors(0xFF555555, 0xFF555555, 0xFF555555, 0xFFCCCCCC) |
-                                        BorderColors(0xFFCCCCCC, 0xFFCCCCCC, 0xFFCCCCCC, kLightGrey);
-constexpr Skin::_COLORS kEditColors = BackColors(kOpaqueWhite, 0xFFE2EAF4, 0xFFE2EAF4, kOpaqueWhite) |
-                                      TextColors(kOpaqueBlack) |
-                                      BorderColors(0xFF7A7A7A, kOpaqueBlack, kOpaqueBlack, 0xFF7A7A7A);
-constexpr Skin::_COLORS kHintEditColors =
-    BackColors(kOpaqueWhite, 0xFFFEEDED, 0xFFFEEDED, kOpaqueWhite) | TextColors(0xFF434343) | BorderColors(0xFF7A7A7A);
+constexpr _COLORS kLabelColors = BackColors(kOpaqueWhite) | TextColors(kInk);
+constexpr _COLORS kDetailColors = BackColors(kOpaqueWhite) | TextColors(kOpaqueBlack) | BorderColors(0xFFEDEDED);
 
-void EditApplicationSkin(CESkin& skin)
+SkinRecipe ApplicationLook()
 {
-    skin.SetColor(SkinColor::Window, kOpaqueWhite);
-    skin.SetColor(SkinColor::Frame, 0xFFC9C9C9);
-    skin.SetColor(SkinColor::BackNormal, kOpaqueWhite);
-    skin.SetColor(SkinColor::BorderNormal, 0xFFC9C9C9);
-    skin.SetColor(SkinColor::TextNormal, kInk);
-    skin.SetRadius(0);
-    skin.SetTitleSize(kFontSize);
-    skin.AddItem(Item("CEButton").Colors(kButtonColors).Radius(6));
-    skin.AddItem(Item("CEEdit").Colors(kEditColors));
-    skin.AddItem(Item("CEHintEdit").Colors(kHintEditColors));
+    const _COLORS darkWhenActive = BorderColors(0xFF7A7A7A, kOpaqueBlack, kOpaqueBlack, 0xFF7A7A7A);
+    return {.colors = {{SkinColor::Window, kOpaqueWhite},
+                       {SkinColor::Frame, 0xFFC9C9C9},
+                       {SkinColor::BackNormal, kOpaqueWhite},
+                       {SkinColor::BorderNormal, 0xFFC9C9C9},
+                       {SkinColor::TextNormal, kInk}},
+            .radius = 0,
+            .titleSize = kFontSize,
+            .items = {Item("CEButton").Colors(PlainButtonColors()).Radius(6),
+                      Item("CEEdit").Colors(EditColors() | darkWhenActive),
+                      Item("CEHintEdit").Colors(HintEditColors())}};
 }
 
-void EditMessageBoxSkin(CESkin& skin)
+SkinRecipe MessageBoxLook()
 {
-    skin.SetShape(SkinShape::RoundTop);
-    skin.SetPadding({5, 5, 5, 5});
-    skin.SetCaptionHeight(kCaptionHeight);
-    skin.AddItem(
-        Item(kTextId).Colors(BackColors(kOpaqueWhite) | TextColors(kInk)).Font(kFontSize).Align(StringAlignmentNear));
-    skin.AddItem(Item(kMessageDetailId)
-                     .Colors(BackColors(kOpaqueWhite) | TextColors(kOpaqueBlack) | BorderColors(0xFFEDEDED))
-                     .Radius(4)
-                     .Font(0)
-                     .Align(StringAlignmentNear, StringAlignmentNear));
+    return {.shape = SkinShape::RoundTop,
+            .captionHeight = kCaptionHeight,
+            .padding = EGPMargins{5, 5, 5, 5},
+            .items = {Item(kTextId).Colors(kLabelColors).Font(kFontSize).Align(kNear),
+                      Item(kMessageDetailId).Colors(kDetailColors).Radius(4).Font(0).Align(kNear, kNear)}};
 }
 
-void EditProgressBoxSkin(CESkin& skin)
+SkinRecipe ProgressBoxLook()
 {
-    skin.SetShape(SkinShape::RoundTop);
-    skin.SetCaptionHeight(0);
-    skin.SetColor(SkinColor::BackNormal, kLightGrey);
-    skin.SetColor(SkinColor::BackPressed, kAccent);
-    skin.SetColor(SkinColor::BorderNormal, kLightGrey);
-    skin.AddItem(Item(kTextId).Colors(BackColors(kOpaqueWhite) | TextColors(kInk)));
+    return {.shape = SkinShape::RoundTop,
+            .colors = {{SkinColor::BackNormal, kLightGrey},
+                       {SkinColor::BackPressed, kAccent},
+                       {SkinColor::BorderNormal, kLightGrey}},
+            .captionHeight = 0,
+            .items = {Item(kTextId).Colors(kLabelColors)}};
 }
 
-void EditToastSkin(CESkin& skin)
+SkinRecipe ToastLook()
 {
-    skin.SetCaptionHeight(0);
-    skin.SetColor(SkinColor::Window, 0xFFFC3248);
-    skin.SetColor(SkinColor::TextNormal, kOpaqueWhite);
-    skin.AddItem(
-        Item(kToastCloseId)
-            .Image({.resourceId = kCloseGlyphImage, .frames = 3, .kind = EGPImage::Kind::Bitmap, .stretch = true}));
+    const EGPImage::_IMAGE close{
+        .resourceId = kCloseGlyphImage, .frames = 3, .kind = EGPImage::Kind::Bitmap, .stretch = true};
+    return {.colors = {{SkinColor::Window, 0xFFFC3248}, {SkinColor::TextNormal, kOpaqueWhite}},
+            .captionHeight = 0,
+            .items = {Item(kToastCloseId).Image(close)}};
 }
 
-void EditListBoxSkin(CESkin& skin)
+SkinRecipe ListBoxLook()
 {
-    skin.SetShape(SkinShape::None);
-    skin.SetColor(SkinColor::BackNormal, kOpaqueWhite);
-    skin.SetColor(SkinColor::BackPressed, kAccent);
-    skin.SetColor(SkinColor::BackHover, kAccent);
-    skin.SetColor(SkinColor::BorderNormal, 0xFF666666);
-    skin.SetColor(SkinColor::TextNormal, kOpaqueBlack);
-    skin.SetColor(SkinColor::TextPressed, kOpaqueWhite);
-    skin.SetColor(SkinColor::TextHover, kOpaqueWhite);
+    return {.shape = SkinShape::None,
+            .colors = {{SkinColor::BackNormal, kOpaqueWhite},
+                       {SkinColor::BackPressed, kAccent},
+                       {SkinColor::BackHover, kAccent},
+                       {SkinColor::BorderNormal, 0xFF666666},
+                       {SkinColor::TextNormal, kOpaqueBlack},
+                       {SkinColor::TextPressed, kOpaqueWhite},
+                       {SkinColor::TextHover, kOpaqueWhite}}};
 }
 
-void EditDialogSkin(CESkin& skin)
+SkinRecipe DialogLook()
 {
-    skin.SetShape(SkinShape::RoundTop);
-    skin.SetCaptionHeight(kCaptionHeight);
-    skin.SetColor(SkinColor::Window, kOpaqueWhite);
-    skin.SetColor(SkinColor::Frame, 0xFF777777);
-    skin.SetColor(SkinColor::Caption, 0xFFEDEDED);
+    return {
+        .shape = SkinShape::RoundTop,
+        .colors = {{SkinColor::Window, kOpaqueWhite}, {SkinColor::Frame, 0xFF777777}, {SkinColor::Caption, 0xFFEDEDED}},
+        .captionHeight = kCaptionHeight};
 }
-
-struct WindowSkin
-{
-    const char* className;
-    void (*edit)(CESkin& copyOfApplicationSkin);
-};
-
-constexpr WindowSkin kWindowSkins[] = {
-    {"CEMessageBox", EditMessageBoxSkin}, {"CEProgressBox", EditProgressBoxSkin}, {"CETostBox", EditToastSkin},
-    {"CEListBoxWnd", EditListBoxSkin},    {"CEDialog", EditDialogSkin},           {"CEDialogWnd", EditDialogSkin},
-};
 } // namespace
 
 void CQuarnApp::InitSkin()
 {
-    CESkinRef application(ESkin::FindOrRegister("CQuarnApp"));
-    EditApplicationSkin(application);
-    application.Commit();
+    CESkin& application = ESkin::FindOrRegister("CQuarnApp");
+    ApplicationLook().ApplyTo(application);
 
-    for (const auto& [className, edit] : kWindowSkins)
-    {
-        CESkinRef skin(ESkin::FindOrRegister(className));
-        skin.Copy(application);
-        edit(skin);
-    }
+    MessageBoxLook().RegisterAs("CEMessageBox", application);
+    ProgressBoxLook().RegisterAs("CEProgressBox", application);
+    ToastLook().RegisterAs("CETostBox", application);
+    ListBoxLook().RegisterAs("CEListBoxWnd", application);
+    DialogLook().RegisterAs("CEDialog", application);
+    DialogLook().RegisterAs("CEDialogWnd", application);
 }
