@@ -3,6 +3,7 @@
 #include "mfc/dlg/BDialog.h"
 #include "mfc/dlg/DialogGeometry.h"
 
+#include <memory>
 #include <optional>
 
 // Options of a CDDialog. A derived class sets them before the window exists.
@@ -36,6 +37,18 @@ public:
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
+    // Keeps the dialog from painting over its children until the end of the scope.
+    class [[nodiscard]] ClippedChildren
+    {
+    public:
+        explicit ClippedChildren(CWnd& window);
+        ~ClippedChildren();
+
+    private:
+        CWnd& m_window;
+        bool m_added;
+    };
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL CheckAutoCenter() override;
     BOOL OnInitDialog() override;
@@ -46,6 +59,9 @@ protected:
     virtual void OnCaptionIconClick() {}
     // BorderHit bits for a point of `client`.
     virtual UINT HitTestBorder(CPoint point, const CRect& client);
+
+    // Takes the font over and announces it to the window. Null changes nothing.
+    void SetDialogFont(std::unique_ptr<CFont> font);
 
     // Hides the framework's function: also gives the control the dialog font and its 96-DPI rectangle.
     void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
@@ -67,6 +83,8 @@ protected:
     HCURSOR OnQueryDragIcon();
     DECLARE_MESSAGE_MAP()
 
+    [[nodiscard]] bool HasDialogFont() const { return m_dialogFont != nullptr; }
+    [[nodiscard]] bool IsChild() const { return (GetStyle() & WS_CHILD) != 0; }
     [[nodiscard]] bool IsMaximized() const { return m_sizeType == SIZE_MAXIMIZED; }
 
     HICON m_icon = nullptr;      // not owned
@@ -74,15 +92,17 @@ protected:
     CSize m_initialSize{-1, -1}; // negative: 300 x 200
     CPoint m_initialPosition{0, 0};
     std::optional<CSize> m_fitMargin; // with FollowMonitor: what the dialog gives up on a small monitor
-    CFont m_dialogFont;               // empty while the template's font serves
 
 private:
     [[nodiscard]] UINT HitTestClient(CPoint point);
+    [[nodiscard]] bool IsMovablePopup() const;
+    [[nodiscard]] bool Swallows(const MSG& message) const;
     void TrackResize(CPoint point, UINT sides);
     bool FitToMonitor(CRect& window);
     void FitWindowToMonitor();
 
     UINT m_flags = DialogFlag::Showable | DialogFlag::DragAnywhere;
+    std::unique_ptr<CFont> m_dialogFont; // null while the template's font serves
     UINT m_sizeType = SIZE_RESTORED;
     CPoint m_lastPosition{0, 0};
     bool m_inMoveLoop = false;

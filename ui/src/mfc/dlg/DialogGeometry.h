@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "RectTracker.h"
 
 // What a point on a borderless dialog lies on. A corner is the sum of its two sides.
 namespace BorderHit
@@ -16,8 +16,16 @@ constexpr UINT CaptionIcon = 0x1000;
 // The sides of `rect` that can be grabbed at `point`: a strip along each, and a larger grip in two corners.
 [[nodiscard]] UINT HitTestBorderStrips(CPoint point, const CRect& rect);
 
-// HTTOP, HTBOTTOMRIGHT and so on; HTNOWHERE unless `hit` is one side or one corner.
-[[nodiscard]] int HitCodeOfSides(UINT hit);
+// A side or corner, as the system and the tracker name it.
+struct BorderGrip
+{
+    UINT sides;
+    int hitCode;
+    CRectTracker::Hit handle;
+};
+
+// Null unless `hit` is one side or one corner.
+[[nodiscard]] const BorderGrip* FindBorderGrip(UINT hit);
 
 // Pushes the grabbed sides back out until `rect` has the minimum size. The other sides stay.
 [[nodiscard]] CRect KeepMinimumSize(CRect rect, UINT sides, CSize minimum);

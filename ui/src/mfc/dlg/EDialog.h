@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ToolTipCtrl.h"
 #include "mfc/EButton.h"
 #include "mfc/ESkin.h"
 #include "mfc/dlg/DDialog.h"
@@ -18,6 +19,9 @@ class CEDialog;
 
 // The open top-level skinned dialogs, oldest first.
 extern std::vector<CEDialog*> g_EDialogList;
+
+// Dialogs whose skin gives no font size take g_EDefaultFontFace in their template's size.
+extern bool g_EDialogsUseDefaultFace;
 
 // A template dialog whose caption, frame and background are painted from the skin registered for its class.
 class CEDialog : public CDDialog
@@ -43,6 +47,7 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
+    void OnCancel() override;
     void PostNcDestroy() override;
     CSize GetMinTrackSize() override;
     void InitDialogFont() override;
@@ -95,4 +100,42 @@ protected:
     // A derived class that adds a tray icon leaves its record here. The dialog then answers the icon's callback
     // message, and removes the icon and destroys its hIcon when it closes.
     std::optional<NOTIFYICONDATA> m_trayIcon;
+
+private:
+    struct CaptionButton
+    {
+        CEButton* button;
+        SkinImage image;
+        int glyph;
+        UINT command;
+        const char* text;
+    };
+
+    // Those that exist, from right to left.
+    [[nodiscard]] std::vector<CaptionButton> GetCaptionButtons() const;
+    void CreateCaptionButtons();
+    void PlaceCaptionButtons();
+    void CollectTransparentChildren();
+    void DeleteTrayIcon();
+    void OnTrayMessage(UINT mouseMessage);
+    void EndLife();
+
+    [[nodiscard]] UniqueRegion CreateFrameRegion(CSize size);
+    [[nodiscard]] UniqueRegion CreatePaintedRegion(CSize size);
+    void PaintFrame(GP::EGP& gp);
+    void DrawBackgroundImage(GP::EGP& gp);
+    void DrawCaption(GP::EGP& gp);
+
+    void OnMinimizeCommand();
+    LRESULT OnSkinRequest(WPARAM kind, LPARAM control);
+    LRESULT OnSkinGetColor(WPARAM slot, LPARAM colors);
+    LRESULT OnChildTrayRemoved(WPARAM, LPARAM child);
+
+    CEString m_uniqueId;
+    ESkin::_SKIN m_skin;
+    std::unique_ptr<Gdiplus::Bitmap> m_iconImage;
+    std::vector<HWND> m_transparentChildren;
+    CSize m_lastSize;
+    bool m_live = false; // from OnInitDialog until the dialog closes
+    bool m_systemCorners = false;
 };
