@@ -38,8 +38,7 @@ public:
     static constexpr UINT kIconStripBitmap = 14002;
 
     // Without a font the owner's is used.
-    explicit CMenuEx(CWnd* owner, CFont* font = nullptr);
-    ~CMenuEx() override;
+    explicit CMenuEx(CWnd* owner, HFONT font = nullptr);
 
     // Loads the square icons that lie side by side in the bitmap kIconStripBitmap.
     void LoadIconStrip();
@@ -50,8 +49,6 @@ public:
     // AddMenuObject and AppendMenu in one. `state` takes MF_GRAYED, MF_CHECKED and the like.
     CMenuObject* AppendItem(UINT id, int iconIndex, const char* text, UINT state = 0);
     void AppendSeparator();
-    // Returns the empty submenu, which this menu owns.
-    CMenuEx& AppendSubmenu(int iconIndex, const char* text);
 
     void MeasureItem(MEASUREITEMSTRUCT* item) override;
     void DrawItem(DRAWITEMSTRUCT* item) override;
@@ -61,7 +58,6 @@ private:
 
     CWnd* m_owner;
     std::vector<std::unique_ptr<CMenuObject>> m_items;
-    std::vector<std::unique_ptr<CMenuEx>> m_submenus;
     CFont m_font;
     CBitmap m_iconStrip;
     int m_iconSize = 0;
