@@ -2,10 +2,10 @@
 
 #include "ListCtrl.h"
 #include "mfc/AceHeaderCtrl.h"
+#include "mfc/CellTips.h"
 #include "util/EString.h"
 
-#include <span>
-#include <string>
+#include <vector>
 
 // Sent by a CAListCtrl to itself for each attachment of a row that goes: wParam is the control id, lParam the
 // attachment. A derived list handles it and deletes the object.
@@ -42,6 +42,8 @@ class CAListCtrl : public CListCtrl
     DECLARE_DYNAMIC(CAListCtrl)
 
 public:
+    ~CAListCtrl() override;
+
     // Appends a row with one default cell for each column. Returns its index, or -1.
     int AddRow();
     // Sets the text that is shown and the one that is sorted by.
@@ -58,7 +60,19 @@ public:
     void ShowHeaderCheckBox(int column);
     void EnableSort(bool enable) { m_sortEnabled = enable; }
 
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* tool) const override;
+
 protected:
+    struct SysColors
+    {
+        COLORREF buttonFace;
+        COLORREF greyText;
+        COLORREF highlight;
+        COLORREF highlightText;
+        COLORREF window;
+        COLORREF windowText;
+    };
+
     void PreSubclassWindow() override;
     virtual void Init();
     virtual void LoadSysColors();
@@ -66,7 +80,42 @@ protected:
     virtual void GetItemColors(int item, bool subItem, COLORREF* text, COLORREF* back);
     // The cell's tool-tip text.
     virtual CString GetCellValue(int item, int column);
+    virtual BOOL OnToolTipText(UINT id, NMHDR* request, LRESULT* result);
+
+    int OnCreate(CREATESTRUCT* create);
+    void OnDestroy();
+    void OnSysColorChange();
+    void OnLButtonDown(UINT keys, CPoint point);
+    void OnMouseMove(UINT keys, CPoint point);
+    void MeasureItem(MEASUREITEMSTRUCT* item);
     DECLARE_MESSAGE_MAP()
 
     CAceHeaderCtrl m_header;
+    SysColors m_sysColors{};
+
+private:
+    using Row = std::vector<AListCell>; // a row's item data points to one, which the row owns
+
+    static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM list);
+
+    [[nodiscard]] Row* GetRow(int item) const { return reinterpret_cast<Row*>(GetItemData(item)); }
+    void ReleaseRow(int item);
+    void ReleaseAllRows();
+    void ChangeCheck(int item, int column, bool checked);
+    [[nodiscard]] bool AreAllChecked(int column);
+    void CheckColumn(int column, bool checked);
+    void SortByColumn(int column);
+
+    BOOL OnColumnClick(NMHDR* notification, LRESULT* result);
+    void OnClick(NMHDR* notification, LRESULT* result);
+    LRESULT OnDeleteItem(WPARAM item, LPARAM);
+    LRESULT OnDeleteAllItems(WPARAM, LPARAM);
+    LRESULT OnSetImageList(WPARAM kind, LPARAM images);
+    LRESULT OnStyleChanged(WPARAM, LPARAM);
+
+    CCellTips m_tips;
+    int m_sortColumn = -1;
+    bool m_ascending = true;
+    bool m_sortEnabled = false;
+    int m_lastUnchecked = 0; // where the search for an unchecked row starts
 };

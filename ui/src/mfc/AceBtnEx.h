@@ -3,8 +3,8 @@
 #include "Controls.h"
 #include "mfc/ButtonMouse.h"
 #include "mfc/EButtonGroup.h"
+#include "mfc/gdiplus/EGPColor.h"
 
-#include <gdiplus.h>
 #include <memory>
 
 // An owner-drawn button in plain GDI: a framed caption in the colours of its state, or a frame of a bitmap strip.

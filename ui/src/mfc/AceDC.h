@@ -11,6 +11,8 @@ public:
     ~CAceDC() override;
 
 private:
+    bool CreateBuffer();
+
     CDC* m_target;
     CRect m_rect;
     CBitmap m_buffer;

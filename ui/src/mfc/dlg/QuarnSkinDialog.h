@@ -30,11 +30,11 @@ protected:
     CBitmap m_frameRight;
     CBitmap m_frameBottom;
     COLORREF m_captionColour = RGB(0, 0, 0);
-    CSize m_closeSize{0, 0}; // of the close button once the dialog has been resized
+    CSize m_closeSize{0, 0}; // of the close button after a resize; 0 keeps the size it has
     CAceBtnEx m_closeButton;
 
 private:
-    void DrawSides(CDC& dc, CSize client);
+    void DrawSides(CDC& dc);
 
     CSize m_size;
     int m_frameTopHeight = 0;
