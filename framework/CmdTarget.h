@@ -53,8 +53,6 @@ protected:
     bool RouteMessage(UINT message, CMessageCall& call);
 };
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are type names.
-
 // In the class; what follows it is protected.
 #define DECLARE_MESSAGE_MAP()                                                                                          \
 protected:                                                                                                             \
@@ -78,5 +76,3 @@ protected:                                                                      
         return &kMap;                                                                                                  \
     }
 // clang-format on
-
-// NOLINTEND(bugprone-macro-parentheses)

@@ -112,6 +112,8 @@ class [[nodiscard]] CSelection
 {
 public:
     CSelection(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(object ? ::SelectObject(dc, object) : nullptr) {}
+    template <class Handle>
+    CSelection(HDC, const CGdiObject<Handle>*) = delete; // the wrapper's address would pass for a handle
     CSelection(const CSelection&) = delete;
     CSelection& operator=(const CSelection&) = delete;
     ~CSelection()

@@ -17,11 +17,14 @@ public:
 // comparison, a COM method) parks its exception, and the code that called into the system throws it anew.
 
 // Call in a catch block. Hands the exception to the innermost AfxRethrowFromCallbacks, which keeps the first one it
-// is given. One that nobody waits for, as under the host's message loop, goes to CWinApp::ReportException.
+// is given. Later ones, and those under the host's own message loop, go to CWinApp::ReportException.
 void AfxParkException() noexcept;
 
 // Runs `call`, then throws what a callback parked meanwhile. Every message loop of the framework dispatches this way.
 void AfxRethrowFromCallbacks(const std::function<void()>& call);
+
+// The outermost frame of our code: what `call` throws, or a callback parks meanwhile, goes to ReportException.
+void AfxReportExceptions(const std::function<void()>& call) noexcept;
 
 // The body of a callback: the result of `body`, or `failure` after parking its exception.
 template <class Result, class Body>

@@ -81,7 +81,6 @@ inline Parameter L(const CMessageCall& call)
 CWnd* Window(Parameter handle);
 } // namespace MessageMap
 
-// NOLINTBEGIN(bugprone-macro-parentheses): some arguments are types.
 // clang-format off
 
 #define MAP_ENTRY(message, code, firstId, lastId, How, handler, Signature, ...)                                        \
@@ -190,4 +189,3 @@ CWnd* Window(Parameter handle);
 #define ON_WM_DROPFILES() MAP_MESSAGE(WM_DROPFILES, OnDropFiles, void(HDROP), W(call))
 
 // clang-format on
-// NOLINTEND(bugprone-macro-parentheses)

@@ -23,7 +23,11 @@ CWnd* AfxGetMainWnd();
 // Registers the class unless it is known; the framework unregisters it when the DLL is unloaded.
 bool AfxRegisterClass(const WNDCLASS* windowClass);
 
-// Owned by CWnd::GetSafeOwner and titled with the application's name.
+// Destroys the windows the module created and lets go of those it subclassed. Unloading ends with this; ExitInstance
+// calls it sooner when windows hold on to something that it is about to shut down.
+void AfxDestroyAllWindows();
+
+// Owned by CWnd::GetSafeOwner and titled with the application's name. Gets an icon to suit its buttons, if it has none.
 int AfxMessageBox(const char* text, UINT type = MB_OK);
 
 // Undone when the DLL is unloaded.

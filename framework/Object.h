@@ -24,8 +24,6 @@ public:
     [[nodiscard]] bool IsKindOf(const CRuntimeClass* base) const { return GetRuntimeClass()->IsDerivedFrom(base); }
 };
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are type names.
-
 #define RUNTIME_CLASS(Class) (&Class::kRuntimeClass)
 
 // In the class; what follows it is public.
@@ -44,5 +42,3 @@ public:                                                                         
 #define IMPLEMENT_TEMPLATE_DYNAMIC(Class, T, Base)                                                                     \
     template <class T>                                                                                                 \
     const CRuntimeClass Class<T>::kRuntimeClass{#Class, RUNTIME_CLASS(Base)};
-
-// NOLINTEND(bugprone-macro-parentheses)

@@ -3,7 +3,6 @@
 #include "CmdTarget.h"
 
 #include <ole2.h>
-#include <vector>
 
 // Steers a drag.
 class COleDropSource : public CCmdTarget

@@ -30,7 +30,7 @@ class CWinApp : public CWinThread
     ~CWinApp() override;
 
     // The module's file name without folder and extension.
-    [[nodiscard]] CString GetAppName() const;
+    static CString GetAppName();
 
     // An exception that no caller is left to take. By default the text goes to the debugger.
     virtual void ReportException(const char* what) noexcept;

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 // Stops a window from painting until the end of the scope, then repaints it. Does nothing to a hidden window, which
-// WM_SETREDRAW would make visible; that also makes nested scopes harmless.
+// WM_SETREDRAW would make visible. Of nested scopes only the outermost acts.
 class [[nodiscard]] CSuspendedRedraw
 {
 public:

@@ -106,7 +106,7 @@ class CWnd : public CCmdTarget
     void MoveWindow(int x, int y, int cx, int cy, bool repaint = true) { ::MoveWindow(m_hWnd, x, y, cx, cy, repaint); }
     void MoveWindow(const RECT* rect, bool repaint = true);
     bool SetWindowPos(HWND after, int x, int y, int cx, int cy, UINT flags);
-    // On `other`, by default the parent or a visible owner, else on the screen; never beyond the work area.
+    // A child in its parent. A popup on `other`, by default its visible owner, else the screen; within the work area.
     void CenterWindow(const CWnd* other = nullptr);
     // The window takes the region over.
     void SetWindowRgn(HRGN region, bool redraw);
