@@ -1,6 +1,6 @@
 #include "QuarnExcel.h"
 
-#include "read/ReadSheet.h"
+#include "ReadSheet.h"
 #include "system/Dialogs.h"
 #include "system/Encoding.h"
 #include "system/Files.h"

@@ -38,6 +38,7 @@ enum class Record : uint16_t
 };
 
 inline constexpr char16_t kStreamName[] = u"Workbook";
+inline constexpr char16_t kOldStreamName[] = u"Book"; // Excel 95's, which some writers of the newer format kept
 inline constexpr uint16_t kVersion = 0x0600;
 inline constexpr size_t kRecordHeaderSize = 4;
 inline constexpr size_t kMaxRecordSize = 8224; // without the header

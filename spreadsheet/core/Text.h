@@ -15,6 +15,28 @@ inline Text FromAscii(std::string_view ascii)
     return {ascii.begin(), ascii.end()};
 }
 
+// Any other character becomes '?'.
+inline std::string ToAscii(TextView text)
+{
+    std::string ascii(text.size(), '\0');
+    std::ranges::transform(text, ascii.begin(), [](char16_t c) { return c < 0x80 ? static_cast<char>(c) : '?'; });
+    return ascii;
+}
+
+constexpr bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+constexpr TextView Trimmed(TextView text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 constexpr bool IsDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';

@@ -134,7 +134,7 @@ DirectoryEntry ReadEntry(ByteView directory, uint32_t id)
 
 // Searches the siblings only: an embedded workbook has a stream of the same name further down. The tree's order is not
 // relied on, as some writers do not keep it.
-DirectoryEntry FindStream(ByteView directory, uint32_t firstSibling, TextView name)
+std::optional<DirectoryEntry> FindStream(ByteView directory, uint32_t firstSibling, TextView name)
 {
     std::vector<bool> visited(directory.size() / kDirectoryEntrySize);
     std::vector<uint32_t> pending{firstSibling};
@@ -151,7 +151,7 @@ DirectoryEntry FindStream(ByteView directory, uint32_t firstSibling, TextView na
             return entry;
         pending.insert(pending.end(), {entry.left, entry.right});
     }
-    throw Refusal("no such stream");
+    return std::nullopt;
 }
 } // namespace
 
@@ -160,19 +160,24 @@ bool IsCompoundFile(ByteView file)
     return file.starts_with("\xD0\xCF\x11\xE0");
 }
 
-Bytes ReadCompoundStream(ByteView file, TextView name)
+Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
 {
     const Header header = ReadHeader(file);
     const Sectors sectors = ReadSectors(file, header);
     const Bytes directory = sectors.ReadChain(header.firstDirectorySector);
     const DirectoryEntry root = ReadEntry(directory, 0);
-    const DirectoryEntry stream = FindStream(directory, root.child, name);
-    if (stream.size >= kMiniStreamCutoff)
-        return sectors.ReadChain(stream.firstSector, stream.size);
+    std::optional<DirectoryEntry> stream;
+    for (const TextView name : names)
+        if (!stream)
+            stream = FindStream(directory, root.child, name);
+    Require(stream.has_value(), "no such stream");
+
+    if (stream->size >= kMiniStreamCutoff)
+        return sectors.ReadChain(stream->firstSector, stream->size);
 
     // Short streams share the root's content, cut into small sectors with a table of their own.
     const Bytes miniData = sectors.ReadChain(root.firstSector, root.size);
     const Sectors miniSectors{miniData, kMiniSectorSize, sectors.ReadChain(header.firstMiniTableSector)};
-    return miniSectors.ReadChain(stream.firstSector, stream.size);
+    return miniSectors.ReadChain(stream->firstSector, stream->size);
 }
 } // namespace QE

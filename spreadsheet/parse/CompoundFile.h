@@ -9,6 +9,6 @@ namespace QE
 {
 bool IsCompoundFile(ByteView file);
 
-// The content of a stream at the top level of the file.
-Bytes ReadCompoundStream(ByteView file, TextView name);
+// The content of a stream at the top level of the file: the first of the names that is there.
+Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names);
 } // namespace QE

@@ -7,17 +7,12 @@ namespace
 constexpr char16_t kQuote = u'"';
 constexpr char16_t kDosEndOfFile = 0x1A;
 
-bool Contains(TextView text, TextView piece)
-{
-    return text.find(piece) != TextView::npos;
-}
-
 bool IsOtherDocument(TextView text)
 {
     constexpr TextView kSignatures[] = {u"<!", u"<?xml", u"<html", u"<table", u"MIME-Version:", u"%PDF-", u"{\\rtf"};
 
-    text.remove_prefix(std::min(text.find_first_not_of(u" \t\r\n"), text.size()));
-    return text.find(u'\0') != TextView::npos || (text.starts_with(u'<') && Contains(text, u"</")) ||
+    text = Trimmed(text);
+    return text.find(u'\0') != TextView::npos || (text.starts_with(u'<') && text.find(u"</") != TextView::npos) ||
            std::ranges::any_of(kSignatures, [text](TextView signature) { return StartsWithNoCase(text, signature); });
 }
 

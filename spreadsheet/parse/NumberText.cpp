@@ -69,13 +69,8 @@ std::string WithoutExponent(std::string_view scientific)
 
 std::optional<double> ParseNumber(TextView text)
 {
-    std::array<char, 400> ascii; // the largest double has 309 digits
-    if (text.size() > ascii.size())
-        return std::nullopt;
-    char* const end = std::ranges::transform(text, ascii.data(), [](char16_t c) {
-                          return c < 0x80 ? static_cast<char>(c) : '?';
-                      }).out;
-
+    const std::string ascii = ToAscii(text);
+    const char* const end = ascii.data() + ascii.size();
     double value = 0;
     const auto [stop, error] = std::from_chars(ascii.data(), end, value);
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;

@@ -1,6 +1,6 @@
 #include "parse/ZipArchive.h"
 
-#include "core/Text.h"
+#include "core/Unicode.h"
 #include "core/Zip.h"
 
 namespace QE
@@ -15,12 +15,11 @@ struct Directory
     uint64_t offset;
 };
 
-std::string Normalized(std::string_view name)
+Text Normalized(Text name)
 {
-    std::string normalized(name);
-    for (char& c : normalized)
-        c = c == '\\' ? '/' : static_cast<char>(LowerAscii(static_cast<unsigned char>(c)));
-    return normalized;
+    for (char16_t& c : name)
+        c = c == u'\\' ? u'/' : LowerAscii(c);
+    return name;
 }
 
 // The record that ends the directory is the last thing in the file but for a comment.
@@ -77,7 +76,7 @@ void ReadWideFields(ByteReader extras, ZipEntry& entry)
     }
 }
 
-std::pair<std::string, ZipEntry> ReadEntry(ByteReader& fields)
+std::pair<Text, ZipEntry> ReadEntry(ByteReader& fields)
 {
     constexpr uint16_t kEncrypted = 1;
 
@@ -99,7 +98,7 @@ std::pair<std::string, ZipEntry> ReadEntry(ByteReader& fields)
     const ByteView name = fields.Take(nameSize);
     ReadWideFields(ByteReader(fields.Take(extrasSize)), entry);
     fields.Skip(commentSize);
-    return {Normalized(name), entry};
+    return {Normalized(DecodeUtf8(name).value_or(u"")), entry};
 }
 } // namespace
 
@@ -112,9 +111,9 @@ ZipArchive::ZipArchive(ByteView file) : m_file(file)
         m_entries.insert(ReadEntry(fields));
 }
 
-const ZipEntry* ZipArchive::Find(std::string_view name) const
+const ZipEntry* ZipArchive::Find(TextView name) const
 {
-    const auto found = m_entries.find(Normalized(name));
+    const auto found = m_entries.find(Normalized(Text(name)));
     return found == m_entries.end() ? nullptr : &found->second;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/Text.h"
 
 #include <map>
 #include <span>
@@ -26,12 +27,12 @@ public:
     explicit ZipArchive(ByteView file);
 
     // Null when there is none. The case of letters and the kind of slash do not matter.
-    [[nodiscard]] const ZipEntry* Find(std::string_view name) const;
+    [[nodiscard]] const ZipEntry* Find(TextView name) const;
     [[nodiscard]] ByteView PackedData(const ZipEntry& entry) const;
 
 private:
     ByteView m_file;
-    std::map<std::string, ZipEntry> m_entries;
+    std::map<Text, ZipEntry> m_entries;
 };
 
 // Unpacks an entry piece by piece, so that it is never in memory whole, and never beyond the size it declares.

@@ -7,8 +7,6 @@
 
 namespace QE
 {
-inline constexpr ByteView kUtf8Mark = "\xEF\xBB\xBF";
-
 // Nothing when the bytes are not a text in that code page.
 std::optional<Text> Decode(ByteView bytes, unsigned codePage);
 

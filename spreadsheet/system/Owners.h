@@ -19,7 +19,6 @@ struct Releaser
 };
 
 using UniqueHandle = std::unique_ptr<void, Closer<CloseHandle>>;
-using UniqueModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, Closer<FreeLibrary>>;
 
 template <class Interface>
 using ComPtr = std::unique_ptr<Interface, Releaser>;

@@ -1,3 +1,4 @@
+#include "core/Unicode.h"
 #include "system/Encoding.h"
 #include "write/Writers.h"
 

@@ -1,28 +1,31 @@
-// A libFuzzer target for the parsers that read a file's bytes themselves. Run it with scripts/fuzz.
+// A libFuzzer target for the parsers of the three formats. Run it with scripts/fuzz.
 #include "core/Biff.h"
 #include "core/XlsxEscape.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
 #include "parse/NumberFormat.h"
 #include "parse/XlsParser.h"
+#include "parse/XlsxParser.h"
 #include "parse/ZipArchive.h"
-
-#include <array>
+#include "write/ZipWriter.h"
 
 namespace
 {
 using namespace QE;
 
-void UnpackSheet(ByteView file)
+// Changed bytes rarely get past an archive's checksums, so XML is fuzzed bare and packed here. Each line of the input
+// is one file of the package, and begins with its name.
+void ParseAsPackage(ByteView input)
 {
-    const ZipArchive archive(file);
-    if (const ZipEntry* entry = archive.Find("xl/worksheets/sheet1.xml"))
+    ZipWriter zip;
+    for (int files = 0; files < 8 && !input.empty(); ++files)
     {
-        std::array<char, 4096> buffer{};
-        for (ZipStream stream(archive, *entry); stream.Read(buffer) > 0;)
-        {
-        }
+        const ByteView line = input.substr(0, input.find('\n'));
+        const ByteView name = line.substr(0, line.find('<'));
+        zip.Add(name, line.substr(name.size()));
+        input.remove_prefix(std::min(input.size(), line.size() + 1));
     }
+    ParseXlsx(zip.Finish(), 0);
 }
 
 void ParseAsText(ByteView bytes)
@@ -47,11 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try
     {
         if (IsCompoundFile(input))
-            ParseXls(ReadCompoundStream(input, Biff::kStreamName), 0);
+            ParseXls(ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName}), 0);
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
             ParseXls(input, 0);
         else if (ZipArchive::IsZip(input))
-            UnpackSheet(input);
+            ParseXlsx(input, 0);
+        else if (input.starts_with("xl/"))
+            ParseAsPackage(input);
         else
             ParseAsText(input);
     }

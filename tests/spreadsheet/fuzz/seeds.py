@@ -3,6 +3,7 @@
 import datetime
 import pathlib
 import sys
+import zipfile
 
 import openpyxl
 import xlwt
@@ -21,7 +22,13 @@ book.save(str(folder / "small.xls"))
 sheet.write(3, 0, "가" * 5000)
 book.save(str(folder / "continued.xls"))
 
-openpyxl.Workbook().save(folder / "empty.xlsx")
+book = openpyxl.Workbook()
+book.active.append(["홍 & _x000D_", 1.5, True, "#N/A", datetime.datetime(2024, 2, 29, 9, 30)])
+book.save(folder / "small.xlsx")
+with zipfile.ZipFile(folder / "small.xlsx") as archive:
+    names = [name for name in archive.namelist() if name.startswith("xl/") and "theme" not in name]
+    files = (name.encode() + archive.read(name).replace(b"\n", b"") for name in names)
+    (folder / "package").write_bytes(b"\n".join(files).replace(b"</t>", b"<![CDATA[a]]><!--b--></t>"))
 
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)']):

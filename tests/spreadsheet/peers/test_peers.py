@@ -20,7 +20,7 @@ TEXTS = [
     ["아이디", "이름", "이동전화"],
     ["007", "홍길동", "010-1234-5678"],
     ["=1+2", "+82 2", "똠방각하"],
-    ['a,"b"', "two\nlines", " <&> \t"],
+    ['a,"b"', "two\r\nlines\n", " <&> \t"],
     ["", "가나다" * 4000, "x" * 9000],
     *[[f"id{n}", "김" * (n % 9), "same"] for n in range(2000)],
 ]
@@ -132,7 +132,7 @@ class WeReadTheirs(Peers):
     def setUpClass(cls):
         cls.make_folder()
         cls.expected = {}
-        wider = TEXTS + [["ไทย", "é", "漢"]]
+        wider = TEXTS + [["😀", "é", "漢"]]
         numbers = [[(value, code) for value, code, _ in NUMBERS]]
         for extension, save in ("xls", save_with_xlwt), ("xlsx", save_with_openpyxl):
             save(cls.expect(f"texts.{extension}", wider), wider, False)

@@ -1,27 +1,18 @@
-#include "read/XlsxReader.h"
+#include "parse/XlsxParser.h"
 
 #include "core/XlsxEscape.h"
 #include "parse/NumberStyles.h"
-#include "read/XlsxPackage.h"
+#include "parse/XlsxPackage.h"
 
 namespace QE
 {
 namespace
 {
-constexpr size_t kMaxCellLength = 0x100000;
-
 struct Position
 {
     uint32_t row = 0;
     uint32_t column = 0;
 };
-
-TextView Trimmed(TextView text)
-{
-    constexpr TextView kBlanks = u" \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 // 0 for the empty text.
 uint32_t ParseIndex(TextView digits)
@@ -84,7 +75,7 @@ Text ReadRichText(XmlReader& xml)
     Text text;
     const auto appendContent = [&] {
         text += UnescapeXlsx(xml.Content());
-        Require(text.size() <= kMaxCellLength, "a text is too long");
+        Require(text.size() <= XmlInput::kMaxLookAhead, "a text is too long");
     };
     xml.ForEachChild([&](TextView name) {
         if (name == u"t")
@@ -101,12 +92,12 @@ const Relationship* FindKind(const std::vector<Relationship>& relationships, Tex
     return found == relationships.end() ? nullptr : &*found;
 }
 
-class XlsxReader
+class XlsxParser
 {
-public:
-    explicit XlsxReader(ByteView file) : m_package(file) {}
+  public:
+    explicit XlsxParser(ByteView file) : m_package(file) {}
 
-    Sheet Read(size_t sheetIndex)
+    Sheet Parse(size_t sheetIndex)
     {
         const std::vector<Relationship> documents = m_package.RelationshipsOf(u"");
         const Relationship* document = FindKind(documents, u"officeDocument");
@@ -159,9 +150,10 @@ private:
     void ReadStyles(XmlReader& xml)
     {
         const auto formatId = [&] { return ParseIndex(xml.Attribute(u"numFmtId")); };
+        const auto formatCode = [&] { return UnescapeXlsx(xml.Attribute(u"formatCode")); };
         xml.ForEachChild([&](TextView name) {
             if (name == u"numFmts")
-                xml.ForEachChild(u"numFmt", [&] { m_styles.DefineFormat(formatId(), xml.Attribute(u"formatCode")); });
+                xml.ForEachChild(u"numFmt", [&] { m_styles.DefineFormat(formatId(), formatCode()); });
             else if (name == u"cellXfs")
                 xml.ForEachChild(u"xf", [&] { m_styles.AddStyle(formatId()); });
         });
@@ -229,8 +221,8 @@ private:
 };
 } // namespace
 
-Sheet ReadXlsx(ByteView file, size_t sheetIndex)
+Sheet ParseXlsx(ByteView file, size_t sheetIndex)
 {
-    return XlsxReader(file).Read(sheetIndex);
+    return XlsxParser(file).Parse(sheetIndex);
 }
 } // namespace QE

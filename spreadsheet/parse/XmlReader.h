@@ -1,27 +1,27 @@
 #pragma once
 
-#include "core/Text.h"
-#include "parse/ZipArchive.h"
-#include "system/Owners.h"
+#include "parse/XmlInput.h"
 
-#include <xmllite.h>
+#include <vector>
 
 namespace QE
 {
 // Walks the elements of an XML file in an archive, once and forward only. Names are local: prefixes do not matter.
 // A name or a value that is handed out as a view is good until the next call.
+//
+// The system's XmlLite would do on Windows, but Wine's garbles a Korean character that straddles two reads, turns
+// "&#10;" into a blank and crashes on a file that ends inside a comment.
 class XmlReader
 {
 public:
     // Starts on the root element.
     XmlReader(const ZipArchive& archive, const ZipEntry& entry);
-    ~XmlReader();
 
     // Calls visit(name) on each child of the current element. What the visitor leaves unread is skipped.
     void ForEachChild(auto visit)
     {
         for (const size_t level = m_level; NextChild(level);)
-            visit(LocalName());
+            visit(m_name);
     }
 
     void ForEachChild(TextView name, auto visit)
@@ -35,8 +35,10 @@ public:
     // Calls visit(name, value) on each attribute. Attributes are read before an element's content.
     void ForEachAttribute(auto visit)
     {
-        for (HRESULT moved = m_reader->MoveToFirstAttribute(); moved == S_OK; moved = m_reader->MoveToNextAttribute())
-            visit(LocalName(), Value());
+        TextView name;
+        Text value;
+        for (TextView rest = m_attributes; TakeAttribute(rest, name, value);)
+            visit(name, TextView(value));
     }
 
     // Empty when the element has none of that name.
@@ -45,21 +47,20 @@ public:
     // Reads the current element's text.
     Text Content();
 
-    // Reads what is left, for only then is the file's checksum known to be right.
-    void Finish();
+    void Finish() { m_input.Drain(); }
 
-private:
-    class Source;
+  private:
+    static bool TakeAttribute(TextView& rest, TextView& name, Text& value);
 
-    XmlNodeType ReadNode();
     bool NextChild(size_t parentLevel);
-    TextView LocalName();
-    TextView Value();
+    bool ReadMarkup(Text* content);
+    void ReadStartTag();
 
-    UniqueModule m_library;
-    std::unique_ptr<Source> m_source;
-    ComPtr<IXmlReader> m_reader;
-    size_t m_level = 0; // of the element last reached; the root's is 1
-    size_t m_open = 0;  // elements whose end tag is still to come
+    XmlInput m_input;
+    std::vector<Text> m_open; // the elements whose end tag is still to come
+    // Of the element last reached:
+    size_t m_level = 0; // the root's is 1
+    TextView m_name;
+    TextView m_attributes;
 };
 } // namespace QE

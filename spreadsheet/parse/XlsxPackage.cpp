@@ -1,6 +1,4 @@
-#include "read/XlsxPackage.h"
-
-#include "system/Encoding.h"
+#include "parse/XlsxPackage.h"
 
 namespace QE
 {
@@ -51,14 +49,9 @@ std::vector<Relationship> XlsxPackage::RelationshipsOf(TextView path) const
     return relationships;
 }
 
-const ZipEntry* XlsxPackage::Find(TextView path) const
-{
-    return m_archive.Find(ToUtf8(path));
-}
-
 const ZipEntry& XlsxPackage::Get(TextView path) const
 {
-    const ZipEntry* entry = Find(path);
+    const ZipEntry* entry = m_archive.Find(path);
     Require(entry != nullptr, "a file of the package is missing");
     Require(entry->size <= kMaxUnpackedSize, "a file of the package is too large");
     return *entry;

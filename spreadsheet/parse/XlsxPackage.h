@@ -1,6 +1,6 @@
 #pragma once
 
-#include "read/XmlReader.h"
+#include "parse/XmlReader.h"
 
 #include <vector>
 
@@ -20,7 +20,7 @@ class XlsxPackage
 public:
     explicit XlsxPackage(ByteView file) : m_archive(file) {}
 
-    [[nodiscard]] bool Has(TextView path) const { return Find(path) != nullptr; }
+    [[nodiscard]] bool Has(TextView path) const { return m_archive.Find(path) != nullptr; }
 
     // Calls read(xml) on the file's root element.
     void Read(TextView path, auto read) const
@@ -33,8 +33,7 @@ public:
     // The empty path stands for the package itself.
     [[nodiscard]] std::vector<Relationship> RelationshipsOf(TextView path) const;
 
-private:
-    [[nodiscard]] const ZipEntry* Find(TextView path) const;
+  private:
     [[nodiscard]] const ZipEntry& Get(TextView path) const;
 
     ZipArchive m_archive;

@@ -6,5 +6,5 @@
 namespace QE
 {
 // Reads a worksheet, counted from 0 in the order of the workbook's tabs.
-Sheet ReadXlsx(ByteView file, size_t sheetIndex);
+Sheet ParseXlsx(ByteView file, size_t sheetIndex);
 } // namespace QE

@@ -1,0 +1,43 @@
+#include "ReadSheet.h"
+
+#include "core/Biff.h"
+#include "core/Unicode.h"
+#include "parse/CompoundFile.h"
+#include "parse/CsvParser.h"
+#include "parse/XlsParser.h"
+#include "parse/ZipArchive.h"
+#include "parse/XlsxParser.h"
+#include "system/Encoding.h"
+
+namespace QE
+{
+namespace
+{
+constexpr unsigned kKoreanCodePage = 949;
+
+Text DecodeCsv(ByteView file)
+{
+    if (const std::optional<std::endian> order = Utf16Order(file))
+        return DecodeUtf16(file.substr(sizeof(char16_t)), *order);
+
+    const bool marked = file.starts_with(kUtf8Mark);
+    std::optional<Text> text = DecodeUtf8(file.substr(marked ? kUtf8Mark.size() : 0));
+    if (!text && !marked)
+        text = Decode(file, kKoreanCodePage);
+    Require(text.has_value(), "not a text");
+    return *std::move(text);
+}
+} // namespace
+
+Sheet ReadSheet(ByteView file, size_t sheetIndex)
+{
+    Require(!file.empty(), "the file is empty");
+    // An encrypted .xlsx is a compound file too, one without these streams.
+    if (IsCompoundFile(file))
+        return ParseXls(ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName}), sheetIndex);
+    if (ZipArchive::IsZip(file))
+        return ParseXlsx(file, sheetIndex);
+    Require(sheetIndex == 0, "no such sheet");
+    return ParseCsv(DecodeCsv(file));
+}
+} // namespace QE

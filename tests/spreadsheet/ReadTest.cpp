@@ -1,0 +1,181 @@
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace QE
+{
+namespace
+{
+using namespace std::literals;
+using Biff::Record;
+
+struct Case
+{
+    std::string input;
+    std::string shown;
+};
+
+std::string Repeat(const std::string& piece, size_t count)
+{
+    std::string text;
+    while (count-- > 0)
+        text += piece;
+    return text;
+}
+
+TEST(Csv, ReadsFieldsAndRefusesWhatIsNoTable)
+{
+    const Case cases[] = {
+        {"a,b\rc\n\r\n,,d,\n,,\n", "a|b|/c||/||/||d"},
+        {"\"a,\"\"b\"\"\",\"\"\"\",\"\",5\" disk", "a,\"b\"|\"||5\" disk"},
+        {"title\na\tb, c", "title|/a|b, c"},
+        {"\"a\tb\tc\",d", "a\tb\tc|d"},
+        {"<name>,b\x1A", "<name>|b"},
+        {"\xFE\xFF\0a\0,\xAC\0"s, ToUtf8(u"a|가")},
+        {"\xEF\xBB\xBF", ""},
+        {"", kRefused},
+        {"a,\"cut off", kRefused},
+        {"\xFF\xFE"
+         "a\0b"s,
+         kRefused},
+        {"a,\xB0", kRefused},
+        {"\xEF\xBB\xBF\xB0\xA1", kRefused},
+        {"BM\0\0,"s, kRefused},
+        {"\r\n<HTML><table>", kRefused},
+        {"<meta charset=euc-kr><td>1</td>", kRefused},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(input), shown) << input;
+}
+
+TEST(Csv, RefusesMoreThanFiveMillionCells)
+{
+    const std::string wideRow = std::string(4999, ',') + "x";
+    EXPECT_EQ(ReadSheet(wideRow + std::string(999, '\n') + "y", 0).Rows(), 1000U);
+    EXPECT_THROW(ReadSheet(wideRow + std::string(1000, '\n') + "y", 0), Refusal);
+}
+
+ByteWriter Cell(int row, int column)
+{
+    return ByteWriter().U16(row).U16(column).U16(0);
+}
+
+ByteWriter Formula(int column, uint32_t low, uint32_t high)
+{
+    return Cell(0, column).U32(low).U32(high).Zeros(8);
+}
+
+TEST(Xls, JoinsSharedTextsAcrossRecordsWithoutRunsAndPhonetics)
+{
+    BiffWriter globals;
+    const int flags = Biff::kHasRuns | Biff::kHasPhonetics;
+    globals.Add(Record::Sst, ByteWriter().Zeros(8).U16(4).U8(flags).U16(/*runs*/ 1).U32(/*phonetics*/ 3).Append("a\xE9"));
+    globals.Add(Record::Continue, ByteWriter().U8(Biff::kWideCharacters).Utf16(u"한글").Append("ru"));
+    globals.Add(Record::Continue, ByteWriter().Append("nsPHO"));
+    globals.Add(Record::Continue, ByteWriter().U16(1).U8(0).Append("z"));
+    BiffWriter cells;
+    cells.Add(Record::LabelSst, Cell(1, 1).U32(0));
+    cells.Add(Record::LabelSst, Cell(0, 0).U32(1));
+    cells.Add(Record::Blank, Cell(9, 9));
+    EXPECT_EQ(Show(XlsOf(globals, cells)), ToUtf8(u"z|/|aé한글"));
+}
+
+TEST(Xls, ReadsStoredResultsAndPackedNumbersButNotAChartsData)
+{
+    BiffWriter cells;
+    cells.Add(Record::Formula, Formula(0, 0, 0x40040000));
+    cells.Add(Record::Formula, Formula(1, 0, 0xFFFF0000));
+    cells.Add(Record::String, ByteWriter().U16(2).U8(0).Append("ok"));
+    cells.Add(Record::Formula, Formula(2, 0x10001, 0xFFFF0000));
+    cells.Add(Record::Formula, Formula(3, 0x70002, 0xFFFF0000));
+    cells.AddBof(/*a chart*/ 0x20);
+    cells.Add(Record::Number, Cell(0, 0).Zeros(8));
+    cells.Add(Record::Eof);
+    cells.Add(Record::MulRk, Cell(1, 0).U32(-1234 * 4 + 3).U16(0).U32(0x3FF00001).U16(/*last column*/ 1));
+    cells.Add(Record::Label, Cell(1, 2).U16(1).U8(0).Append("L"));
+    cells.Add(Record::BoolErr, Cell(1, 3).U8(0x2A).U8(1));
+    EXPECT_EQ(Show(XlsOf({}, cells)), "2.5|ok|TRUE|#DIV/0!/-12.34|0.01|L|#N/A");
+}
+
+TEST(Xls, RefusesEncryptedAndDamagedWorkbooksWhole)
+{
+    const auto with = [](Record record, const ByteWriter& fields) {
+        BiffWriter records;
+        records.Add(Record::Rk, Cell(0, 0).U32(6));
+        records.Add(record, fields);
+        return records;
+    };
+    const BiffWriter sound = with(Record::Blank, Cell(0, 1));
+    ASSERT_EQ(Show(XlsOf({}, sound)), "1");
+
+    EXPECT_EQ(Show(XlsOf(with(Record::FilePass, {}), sound)), kRefused);
+    EXPECT_EQ(Show(XlsOf({}, with(Record::LabelSst, Cell(1, 0).U32(0)))), kRefused);
+    EXPECT_EQ(Show(XlsOf({}, with(Record::Formula, Formula(1, 0, 0xFFFF0000)))), kRefused);
+    EXPECT_EQ(Show(XlsOf({}, with(Record::Bof, {}))), kRefused) << "the sheet never ends";
+    EXPECT_EQ(Show(XlsOf({}, with(Record::Rk, Cell(65535, 255).U32(6)))), kRefused);
+    EXPECT_EQ(Show(WriteCompoundFile(u"EncryptedPackage", "secret")), kRefused);
+}
+
+TEST(Xls, RefusesASectorChainThatLoops)
+{
+    constexpr size_t kSectorSize = 512;
+    Bytes file = XlsOf({}, {});
+    const uint32_t directorySector = ByteReader(file, 48).U32();
+    const uint32_t tableSector = ByteReader(file, 76).U32();
+    file.replace((tableSector + 1) * kSectorSize + directorySector * 4, 4, ByteWriter().U32(directorySector).View());
+    EXPECT_EQ(Show(file), kRefused);
+}
+
+TEST(Xlsx, CountsWorksheetsInTheOrderOfTheTabs)
+{
+    const Bytes file = Zipped(PackageOf("<row><c><v>1</v></c></row>"));
+    EXPECT_EQ(Show(file, 0), "1");
+    EXPECT_EQ(Show(file, 1), "2");
+    EXPECT_EQ(Show(file, 2), kRefused);
+}
+
+TEST(Xlsx, ReadsEveryKindOfCell)
+{
+    const std::string shared = "<si><r><rPr><b/></rPr><t>ri</t></r><r><t> </t></r><r><t>ch</t></r>"
+                               "<rPh><t>reading</t></rPh></si><si/>";
+    const Case cases[] = {
+        {R"(<x:row><x:c t="s"><x:v>0</x:v></x:c><x:c t="s"><x:v>1</x:v></x:c></x:row>)", "ri ch"},
+        {R"(<row r="2"><c/><c><v>1</v></c></row><row><c r="B3"><v>2</v></c><c><v>3</v></c></row>)", "||/|1|/|2|3"},
+        {R"(<row><c><v>1.012345678E9</v></c></row><row r="900000"><c r="XFD900000" s="1"/></row>)", "1012345678"},
+        {R"(<row><c t="inlineStr"><is><t>a_x000D__x005F_x0041_&lt;_x12</t></is></c></row>)", "a\r_x0041_<_x12"},
+        {R"(<row><c t="str"><f>A2</f><v>007&#10;<![CDATA[&#9;]]>&#x9;&#65;</v></c></row>)", "007\n&#9;\tA"},
+        {"<row><c xmlns:r='r' x='>' t = 'str' ><v>a\r\nb<!-- > -->\rc</v ></c></row>", "a\nb\nc"},
+        {R"(<row><c t="b"><v>0</v></c><c t="e"><v>#N/A</v></c></row>)", "FALSE|#N/A"},
+        {R"(<row><c t="d"><v>2024-02-29T00:00:00</v></c><c t="d"><v>2024-02-29T09:30:00.5Z</v></c></row>)",
+         "2024-02-29|2024-02-29 09:30:00"},
+        {R"(<row><c><v>1</v></c><c t="s"><v>2</v></c></row>)", kRefused},
+        {R"(<row><c r="XFD1048576"><v>1</v></c></row>)", kRefused},
+        {R"(<row><c r="A0"><v>1</v></c></row>)", kRefused},
+        {"<row><c><v>1</v></c></row><row>", kRefused},
+        {"<row><c t='str'><v>\xB0\xA1</v></c></row>", kRefused},
+        {"<!DOCTYPE a>", kRefused},
+    };
+    for (const auto& [rows, shown] : cases)
+        EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), shown) << rows;
+}
+
+TEST(Xlsx, KeepsCharactersThatStraddleItsBuffers)
+{
+    const std::string rows = R"(<row><c t="str"><v>)" + Repeat(ToUtf8(u"가&#10;😀b"), 8000) + "</v></c></row>";
+    EXPECT_TRUE(Show(Zipped(PackageOf(rows))) == Repeat(ToUtf8(u"가\n😀b"), 8000));
+}
+
+TEST(Xlsx, ReadsXmlInUtf16)
+{
+    PackageFiles files = PackageOf(R"(<row><c t="s"><v>0</v></c></row>)");
+    files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>가</t></si></sst>").Release();
+    EXPECT_EQ(Show(Zipped(files)), ToUtf8(u"가"));
+}
+
+TEST(Xlsx, RefusesXmlThatUnpacksWithoutBound)
+{
+    EXPECT_EQ(Show(Zipped(PackageOf("<!--" + std::string(3'000'000, 'x') + "-->"))), kRefused);
+    EXPECT_EQ(Show(Zipped(PackageOf(Repeat("<a>", 100) + Repeat("</a>", 100)))), kRefused);
+}
+} // namespace
+} // namespace QE
