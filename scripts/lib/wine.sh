@@ -3,7 +3,7 @@
 # The emulated machine, which runs the 32-bit build, sets this to 32.
 WINE_BITS=${ZUP_WINE_BITS:-64}
 WINE=/usr/lib/wine/wine${WINE_BITS/32/}
-WINE_SETUP=$ZUP_CACHE/wine$WINE_BITS-1
+WINE_SETUP=$ZUP_CACHE/wine$WINE_BITS-2
 
 export WINESERVER=/usr/lib/wine/wineserver$WINE_BITS WINEARCH=win$WINE_BITS
 # No downloads, no menu entries, and a crash ends the program instead of waiting in a dialog.
@@ -47,8 +47,9 @@ make_wine_setup() (
     for face in '맑은 고딕' 'Malgun Gothic' '굴림' '굴림체' '돋움' Gulim; do
         in_korean "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d NanumGothic /f >/dev/null
     done
-    # Our displays have no window manager to draw captions.
+    # Our displays have no window manager to draw captions, and Wine would wait two seconds for it at every window.
     in_korean "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+    in_korean "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     in_korean "$WINE" reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\RunServices' /f >/dev/null
     "$WINESERVER" -w
     echo disable >"$WINEPREFIX/.update-timestamp"
