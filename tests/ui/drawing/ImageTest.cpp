@@ -2,7 +2,7 @@
 #include "UniqueHandle.h"
 #include "mfc/gdiplus/EGPGlyph.h"
 #include "mfc/html/VurOdaz.h"
-#include "res/resource.h"
+#include "resource.h"
 #include "util/Library.h"
 #include "util/Path.h"
 

@@ -1,7 +1,7 @@
 #include "Drawing.h"
 #include "Geometry.h"
 #include "mfc/EWnd.h"
-#include "res/resource.h"
+#include "resource.h"
 
 using namespace test;
 using Skin::Item;

@@ -1,7 +1,7 @@
 #include "Drawing.h"
 #include "GdiObject.h"
 #include "mfc/gdiplus/EGPText.h"
-#include "res/resource.h"
+#include "resource.h"
 
 using namespace test;
 using Gdiplus::RectF;

@@ -10,38 +10,41 @@ constexpr float kTabStop = 10;
 constexpr float kMeasuringHeight = 10240;
 constexpr float kFallbackExtraWidth = 5;
 
-// The GDI+ font of a description, with its rendering hint set on the surface for as long as the object lives.
-class SelectedFont
+// Sets a rendering hint for its scope.
+class HintScope
 {
 public:
-    SelectedFont(Gdiplus::Graphics* graphics, const EGPFont& font) : m_graphics(graphics)
+    HintScope(Gdiplus::Graphics& graphics, Gdiplus::TextRenderingHint hint)
+        : m_graphics(graphics), m_saved(graphics.GetTextRenderingHint())
     {
-        Gdiplus::TextRenderingHint hint = font.hint;
-        m_family = graphics && font.size > 0 ? GetEGPFontFamily(font, &hint) : nullptr;
-        if (!m_family)
-            return;
-        m_font.emplace(m_family.get(), static_cast<float>(font.size), font.style & kGdiplusStyles, Gdiplus::UnitPixel);
-        m_savedHint = graphics->GetTextRenderingHint();
-        graphics->SetTextRenderingHint(hint);
+        graphics.SetTextRenderingHint(hint);
     }
-    SelectedFont(const SelectedFont&) = delete;
-    SelectedFont& operator=(const SelectedFont&) = delete;
-    ~SelectedFont()
-    {
-        if (m_font)
-            m_graphics->SetTextRenderingHint(m_savedHint);
-    }
-
-    // Null when there is nothing to draw on or with.
-    [[nodiscard]] const Gdiplus::Font* Get() const { return m_font ? &*m_font : nullptr; }
+    HintScope(const HintScope&) = delete;
+    HintScope& operator=(const HintScope&) = delete;
+    ~HintScope() { m_graphics.SetTextRenderingHint(m_saved); }
 
 private:
-    Gdiplus::Graphics* m_graphics;
-    CSafePtr<Gdiplus::FontFamily> m_family;
-    std::optional<Gdiplus::Font> m_font;
-    Gdiplus::TextRenderingHint m_savedHint = Gdiplus::TextRenderingHintSystemDefault;
+    Gdiplus::Graphics& m_graphics;
+    Gdiplus::TextRenderingHint m_saved;
 };
 } // namespace
+
+const GP::ResolvedFont* GP::EGP::Resolve(const EGPFont& font) const
+{
+    if (!m_graphics || font.size <= 0)
+        return nullptr;
+    ResolvedFont& last = m_lastFont;
+    if (last.size != font.size || last.style != font.style || last.face != font.face)
+    {
+        last = {.face = font.face, .size = font.size, .style = font.style};
+        if (const auto family = GetEGPFontFamily(font, &last.hint))
+        {
+            last.font.reset(new Gdiplus::Font(family.get(), static_cast<float>(font.size), font.style & kGdiplusStyles,
+                                              Gdiplus::UnitPixel));
+        }
+    }
+    return last.font ? &last : nullptr;
+}
 
 void GP::EGP::DrawString(std::wstring_view text, ARGB color, const EGPFont& font, const Gdiplus::RectF& box,
                          const EGPMargins& margins)
@@ -52,8 +55,9 @@ void GP::EGP::DrawString(std::wstring_view text, ARGB color, const EGPFont& font
     // To GDI+ a box without width or height is unbounded, and the text would run over its neighbours.
     if (text.empty() || inner.Width <= 0 || inner.Height <= 0)
         return;
-    const SelectedFont selected(m_graphics.get(), font);
-    if (!selected.Get())
+    const ResolvedFont* resolved = Resolve(font);
+    const bool clipped = (font.format & Gdiplus::StringFormatFlagsNoClip) == 0;
+    if (!resolved || (clipped && VisiblePart(WholePixels(inner)).IsEmptyArea()))
         return;
 
     Gdiplus::StringFormat format(font.format | Gdiplus::StringFormatFlagsNoFontFallback, LANG_KOREAN);
@@ -62,14 +66,15 @@ void GP::EGP::DrawString(std::wstring_view text, ARGB color, const EGPFont& font
     format.SetTrimming(font.trimming);
     const Gdiplus::SolidBrush brush(color);
     const CrispScope crisp(*m_graphics);
-    m_graphics->DrawString(text.data(), static_cast<int>(text.size()), selected.Get(), inner, &format, &brush);
+    const HintScope hint(*m_graphics, resolved->hint);
+    m_graphics->DrawString(text.data(), static_cast<int>(text.size()), resolved->font.get(), inner, &format, &brush);
 }
 
 Gdiplus::RectF MeasureText(const GP::EGP& context, std::wstring_view text, const EGPFont& font, float maxWidth,
                            float fallbackHeight)
 {
-    const SelectedFont selected(context.GetGraphics(), font);
-    if (!selected.Get())
+    const GP::ResolvedFont* resolved = context.Resolve(font);
+    if (!resolved)
         return {0, 0, maxWidth + kFallbackExtraWidth, fallbackHeight};
 
     Gdiplus::StringFormat format(Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
@@ -80,8 +85,9 @@ Gdiplus::RectF MeasureText(const GP::EGP& context, std::wstring_view text, const
     const float tabStop = kTabStop * EGPDpiFactor();
     format.SetTabStops(0, 1, &tabStop);
 
+    const HintScope hint(*context.GetGraphics(), resolved->hint);
     Gdiplus::RectF bounds;
-    context.GetGraphics()->MeasureString(text.data(), static_cast<int>(text.size()), selected.Get(),
+    context.GetGraphics()->MeasureString(text.data(), static_cast<int>(text.size()), resolved->font.get(),
                                          {0, 0, maxWidth, kMeasuringHeight}, &format, &bounds);
     return bounds;
 }

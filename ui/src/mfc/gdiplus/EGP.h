@@ -25,6 +25,16 @@ struct EGPMargins
 
 namespace GP
 {
+// What GDI+ made of a font description.
+struct ResolvedFont
+{
+    std::wstring face{};
+    int size = 0;
+    int style = 0;
+    CSafePtr<Gdiplus::Font> font{};
+    Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintSystemDefault;
+};
+
 // The drawing context of one paint: a back buffer that starts transparent and reaches the screen through Flush, or a
 // caller's image. A context that could not be made (no window, no size) does nothing.
 //
@@ -96,6 +106,9 @@ public:
     void DrawStringF(const EGPTextLine& line, ARGB defaultColor, EGPFont& font, const Gdiplus::RectF& box,
                      Gdiplus::RectF* bounds = nullptr);
 
+    // Null when there is nothing to draw on or with. Valid until the next call.
+    [[nodiscard]] const ResolvedFont* Resolve(const EGPFont& font) const;
+
 private:
     void Attach(Gdiplus::Image& surface, Gdiplus::SmoothingMode smoothing);
     [[nodiscard]] Gdiplus::Rect VisiblePart(const Gdiplus::Rect& area) const;
@@ -109,6 +122,7 @@ private:
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
     int m_width = 0;
     int m_height = 0;
+    mutable ResolvedFont m_lastFont; // the cells of a row and the lines of a page mostly share one
 };
 
 // A layout box from whole pixels.
