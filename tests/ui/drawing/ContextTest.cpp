@@ -1,6 +1,10 @@
 #include "Drawing.h"
 #include "Wnd.h"
+#include "mfc/gdiplus/EGPGlyph.h"
 #include "mfc/gdiplus/EGPText.h"
+#include "resource.h"
+#include "support/Leaks.h"
+#include "support/Pace.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -195,6 +199,21 @@ TEST_F(Context, AThreeSliceKeepsItsCapsAndRepeatsItsMiddle)
         EXPECT_THAT(PixelsOf(*across.GetBackBuffer()), ElementsAreArray(drawn));
         EXPECT_THAT(PixelsOf(*down.GetBackBuffer()), ElementsAreArray(drawn));
     }
+}
+
+TEST_F(Context, PaintingLeaksNothing)
+{
+    const Screen screen(kBlue);
+    EXPECT_TRUE(LeaksNothing(Rounds(30), [&] {
+        Skin::_COLORS colors = Skin::DefaultControlColors();
+        EGPFont font{.size = 12};
+        GP::EGP context(60, 20);
+        context.DrawImageTemp(LoadBitmapResourceMasked(IDB_CAPTION).get(), 0, 0, 30, 4, 4);
+        context.DrawImage(LoadPngResource(IDP_TOAST).get(), 0, 0);
+        context.DrawImage(DrawCloseGlyph(10, 10, colors).get(), 0, 0);
+        context.DrawStringF(EGPTextLine("가").AddText("b"), kRed, font, GP::Box(0, 0, 60, 20));
+        context.Flush(screen.dc.Get());
+    }));
 }
 
 // Blue, with a red pixel at (21, 11).
