@@ -11,6 +11,8 @@ using Gdiplus::StringAlignmentNear;
 
 namespace
 {
+constexpr int kBold = Gdiplus::FontStyleBold;
+
 class Text : public DrawingTest
 {
 protected:
@@ -42,6 +44,16 @@ std::wstring FamilyName(const EGPFont& font, Gdiplus::TextRenderingHint* hint = 
     return name;
 }
 
+std::vector<char> FontFile(const std::wstring& face)
+{
+    const UniqueFont font(::CreateFontW(0, 0, 0, 0, 0, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face.c_str()));
+    const UniqueDC dc(::CreateCompatibleDC(nullptr));
+    ::SelectObject(dc.Get(), font.Get());
+    std::vector<char> file(::GetFontData(dc.Get(), 0, 0, nullptr, 0));
+    ::GetFontData(dc.Get(), 0, 0, file.data(), static_cast<DWORD>(file.size()));
+    return file;
+}
+
 CFont MakeFont(int height, BYTE quality)
 {
     CFont font;
@@ -58,7 +70,28 @@ TEST_F(Text, AnUnknownFaceFallsBackToTheKoreanOne)
     EXPECT_EQ(FamilyName({.face = L"No Such Face"}, &hint), korean);
     EXPECT_EQ(hint, Gdiplus::TextRenderingHintClearTypeGridFit);
     EXPECT_EQ(FamilyName({}), korean);
-    EXPECT_EQ(FamilyName({.face = L"Tahoma"}), L"Tahoma");
+}
+
+TEST_F(Text, AFaceIsSoughtAmongThePrivateFontsAndThenAmongTheSystems)
+{
+    const std::wstring face = L"NanumMyeongjo";
+    Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintSystemDefault;
+    const auto hintFor = [&](const std::wstring& name, int style) {
+        FamilyName({.face = name, .style = style}, &hint);
+        return hint;
+    };
+    const std::wstring installed = FamilyName({.face = face});
+    ASSERT_NE(installed, FamilyName(m_font));
+
+    const std::vector<char> file = FontFile(face);
+    g_EPrivateFonts.collection = std::make_unique<Gdiplus::PrivateFontCollection>();
+    ASSERT_EQ(g_EPrivateFonts.collection->AddMemoryFont(file.data(), static_cast<int>(file.size())), Gdiplus::Ok);
+    EXPECT_EQ(hintFor(installed, 0), Gdiplus::TextRenderingHintAntiAlias);
+    EXPECT_EQ(hintFor(installed, EGPFont::kLight | kBold), Gdiplus::TextRenderingHintAntiAlias);
+    EXPECT_EQ(hintFor(installed, EGPFont::kLight), Gdiplus::TextRenderingHintClearTypeGridFit);
+
+    ReleaseEGPFonts();
+    EXPECT_EQ(hintFor(installed, 0), Gdiplus::TextRenderingHintClearTypeGridFit);
 }
 
 TEST_F(Text, FillingFromAGdiFontTakesOnlyWhatIsUnset)
@@ -90,7 +123,6 @@ TEST_F(Text, FillingFromAGdiFontTakesOnlyWhatIsUnset)
 
 TEST_F(Text, AGdiFontIsNamedAfterItsWeight)
 {
-    constexpr int kBold = Gdiplus::FontStyleBold;
     const std::tuple<int, LONG, std::string> cases[] = {{0, 400, "Face"},
                                                         {EGPFont::kLight | kBold, 300, "Face Light"},
                                                         {EGPFont::kMedium, 500, "Face Medium"},
@@ -122,6 +154,22 @@ TEST_F(Text, KoreanTextIsDrawnWhereItsAlignmentSaysAndAsWideAsMeasured)
         EXPECT_NEAR(ink.left, start, 5);
         EXPECT_NEAR(ink.right, start + m_bounds.Width, 5);
         EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 20, 3);
+    }
+}
+
+TEST_F(Text, OneContextFollowsEachChangeOfFont)
+{
+    const auto ink = [](GP::EGP& context, const EGPFont& font) {
+        context.Clear(kClear);
+        context.DrawString(L"Text", kOpaqueBlack, font, GP::Box(0, 0, 60, 20));
+        return PixelsOf(*context.GetBackBuffer());
+    };
+    GP::EGP reused(60, 20);
+    for (const EGPFont& font : {EGPFont{.size = 12}, EGPFont{.size = 16}, EGPFont{.size = 16, .style = kBold},
+                                EGPFont{.size = 16, .face = L"NanumMyeongjo", .style = kBold}})
+    {
+        GP::EGP fresh(60, 20);
+        EXPECT_EQ(ink(reused, font), ink(fresh, font));
     }
 }
 
