@@ -49,19 +49,22 @@ void CEListCtrl::DrawItem(DRAWITEMSTRUCT* item)
 {
     // A row can be many times wider than the window, so only what shows of it is painted.
     CRect row = item->rcItem;
-    row.left = std::max(row.left, 0L);
-    row.right = std::min(row.right, GetClientRect().right);
+    CRect dirty;
+    GetClipBox(item->hDC, dirty);
+    row.left = std::max({row.left, dirty.left, 0L});
+    row.right = std::min({row.right, dirty.right, GetClientRect().right});
     GP::EGP context(row.Width(), row.Height());
     context.Clear(m_backNormal);
 
     const int index = static_cast<int>(item->itemID);
     const std::span<const ELItem> cells = GetCells(index);
+    GP::EGP cell; // one for the row, since it keeps its font
     for (int column = 0; column < std::ssize(cells); ++column)
     {
         CRect box;
         if (!GetCellRect(index, column, box) || box.IsRectEmpty() || box.right <= row.left || box.left >= row.right)
             continue;
-        GP::EGP cell(box.Width(), box.Height());
+        cell.Init(box.Width(), box.Height(), Gdiplus::SmoothingModeHighQuality);
         DrawCell(cell, cells[column], LookOf(cells[column], index, column, item->itemState));
         context.DrawImage(cell.GetBackBuffer(), box.left - row.left, box.top - row.top);
     }

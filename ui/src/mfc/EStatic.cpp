@@ -255,7 +255,7 @@ void CEStatic::DrawPage(GP::EGP& context, const CRect& box)
         offset = ScrollOffset(pageHeight, context.Height());
     }
 
-    float top = area.Y + offset + AlignedOffset(m_font.vAlign, area.Height - pageHeight);
+    float top = area.Y + offset + AlignedOffset(m_font.vAlign, std::max(area.Height - pageHeight, 0.0F));
     for (const EGPTextLine* line : m_page)
     {
         if (top >= static_cast<float>(context.Height()))

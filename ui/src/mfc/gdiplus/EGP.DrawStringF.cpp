@@ -1,5 +1,6 @@
 // Layout and drawing of a line of rich text.
 
+#include "mfc/gdiplus/EGPAlign.h"
 #include "mfc/gdiplus/EGPImage.h"
 #include "mfc/gdiplus/EGPText.h"
 #include "util/Encoding.h"
@@ -15,14 +16,6 @@ using Gdiplus::StringFormatFlagsNoWrap;
 namespace
 {
 constexpr float kFallbackRunHeight = 40960;
-
-// How far from the near edge a thing starts that leaves `spare` room.
-float AlignedOffset(StringAlignment alignment, float spare)
-{
-    if (alignment == Gdiplus::StringAlignmentFar)
-        return spare;
-    return alignment == Gdiplus::StringAlignmentCenter ? spare / 2 : 0;
-}
 
 // The line's font with what the run sets for itself.
 EGPFont FontOfRun(EGPFont font, const EGPText& run)

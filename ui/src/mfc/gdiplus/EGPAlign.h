@@ -2,11 +2,11 @@
 
 #include "mfc/gdiplus/EGPColor.h"
 
-// Where something starts in a box that has `spare` more room than it needs. What does not fit starts at 0.
+// Where something starts in a box that has `spare` more room than it needs.
 template <class Length>
 [[nodiscard]] constexpr Length AlignedOffset(Gdiplus::StringAlignment alignment, Length spare)
 {
-    if (spare <= 0 || alignment == Gdiplus::StringAlignmentNear)
+    if (alignment == Gdiplus::StringAlignmentNear)
         return 0;
     return alignment == Gdiplus::StringAlignmentCenter ? spare / 2 : spare;
 }

@@ -1,0 +1,157 @@
+#include "Host.h"
+#include "mfc/EButton.h"
+
+using namespace test;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace
+{
+TEST(ScrollDrag, MapsPixelsToPositionsWithinTheRange)
+{
+    const struct
+    {
+        ScrollDrag drag;
+        int offset;
+        int position;
+    } cases[] = {
+        {{50, 10, 0, 100, 200}, 57, 13},  {{50, 10, 0, 100, 200}, 43, 7},
+        {{50, 10, 0, 100, 200}, 999, 100}, {{50, 10, 0, 100, 200}, -999, 0},
+        {{0, 0, 0, INT_MAX, 200}, 100, INT_MAX / 2},
+        {{50, 10, 0, 100, 0}, 90, 10},    {{50, 10, 10, 10, 200}, 90, 10},
+    };
+    for (const auto& [drag, offset, position] : cases)
+        EXPECT_EQ(drag.PositionAt(offset), position) << "at " << offset;
+}
+
+// A control with a native vertical bar that notes the scroll requests it gets.
+class Scrollable : public CWnd
+{
+public:
+    std::vector<std::pair<int, int>> requests;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_VSCROLL)
+            requests.emplace_back(LOWORD(wParam), HIWORD(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class Wrapper : public ControlTest
+{
+protected:
+    void Wrap(ScrollMode mode, DWORD style = WS_VSCROLL)
+    {
+        // Room for a track of 200 pixels.
+        const CSize size(100, 200 + 2 * GetSystemMetrics(SM_CYVSCROLL));
+        m_control.Create(nullptr, "", kShown | style, CRect(CPoint(10, 20), size), &m_host, 7);
+        const SCROLLINFO info{sizeof(info), SIF_ALL, 0, 100, 10, 45, 0};
+        if (style & WS_VSCROLL)
+            SetScrollInfo(m_control, SB_VERT, &info, TRUE);
+        ASSERT_TRUE(m_container.Attach(&m_control, mode));
+        PumpPending();
+    }
+
+    void Drag(int from, int to)
+    {
+        HWND bar = SkinnedBar(m_control, SB_VERT);
+        SendMessage(bar, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, from));
+        SendMessage(bar, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(8, to));
+        for (MSG posted; PeekMessage(&posted, m_control, WM_VSCROLL, WM_VSCROLL, PM_REMOVE);)
+            DispatchMessage(&posted);
+        SendMessage(bar, WM_LBUTTONUP, 0, MAKELPARAM(8, to));
+    }
+
+    Scrollable m_control;
+    CEScrollWnd m_container;
+};
+
+TEST_F(Wrapper, TheContainerGoesWhereTheControlIsSentAndDrawsItsBorder)
+{
+    Wrap(ScrollMode::Plain, WS_VSCROLL | WS_BORDER);
+    EXPECT_EQ(m_control.GetOwner(), &m_host);
+    EXPECT_EQ(ColorAt(m_host, 10, 50), 0xFFA0A0A0);
+
+    const struct
+    {
+        CRect request;
+        UINT flags;
+        CRect container;
+    } moves[] = {{{30, 40, 230, 140}, 0, {30, 40, 230, 140}},
+                 {{50, 60, 50, 60}, SWP_NOSIZE, {50, 60, 250, 160}},
+                 {{0, 0, 120, 90}, SWP_NOMOVE, {50, 60, 170, 150}},
+                 {{0, 0, 0, 0}, SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED, {50, 60, 170, 150}}};
+    for (const auto& [request, flags, container] : moves)
+    {
+        m_control.SetWindowPos(HWND_TOP, request.left, request.top, request.Width(), request.Height(), flags);
+        CRect inner = container;
+        inner.DeflateRect(1, 1);
+        EXPECT_EQ(PlaceOf(m_container), container);
+        EXPECT_EQ(PlaceOf(m_control), inner);
+        inner.left = inner.right - GetSystemMetrics(SM_CXVSCROLL);
+        EXPECT_EQ(PlaceOf(SkinnedBar(m_control, SB_VERT)), inner);
+        EXPECT_EQ(ColorAt(m_host, inner.left, inner.top + 30), 0xFFE6E6E6) << "the skinned bar hides the native one";
+    }
+}
+
+TEST_F(Wrapper, TheContainerIsShownHiddenAndDestroyedWithTheControl)
+{
+    m_host.ShowWindow(SW_HIDE);
+    Wrap(ScrollMode::Plain);
+    m_host.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(m_control.IsWindowVisible());
+    m_control.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(m_container.IsWindowVisible());
+    m_control.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    EXPECT_TRUE(m_control.IsWindowVisible());
+
+    m_control.DestroyWindow();
+    EXPECT_TRUE(PumpUntil([&] { return Descendants(m_host).empty(); }));
+}
+
+TEST_F(Wrapper, TheBarPagesAndDragsAndItsThumbFollowsThePosition)
+{
+    Wrap(ScrollMode::Plain);
+    HWND bar = SkinnedBar(m_control, SB_VERT);
+    EXPECT_EQ(ColorAt(bar, 8, 117), 0xFFBCBCBC);
+    EXPECT_EQ(ColorAt(bar, 8, 10), kOpaqueWhite);
+
+    Drag(10, 10);
+    Drag(220, 220);
+    Drag(117, 137);
+    Drag(117, 900);
+    EXPECT_THAT(m_control.requests,
+                ElementsAre(Pair(SB_PAGEUP, 0), Pair(SB_PAGEDOWN, 0), Pair(SB_THUMBTRACK, 55),
+                            Pair(SB_THUMBPOSITION, 55), Pair(SB_ENDSCROLL, 55), Pair(SB_THUMBTRACK, 100),
+                            Pair(SB_THUMBPOSITION, 100), Pair(SB_ENDSCROLL, 100)));
+    EXPECT_EQ(GetFocus(), m_control.m_hWnd);
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    SetScrollPos(m_control, SB_VERT, 0, TRUE);
+    m_control.SendMessage(WM_MOUSEWHEEL);
+    EXPECT_TRUE(PumpUntil([&] { return ColorAt(bar, 8, 10) == 0xFFBCBCBC; }));
+}
+
+TEST_F(Wrapper, OneModeKeepsAVerticalBarWithoutANativeOne)
+{
+    Wrap(ScrollMode::AlwaysVertical, 0);
+    EXPECT_EQ(PlaceOf(SkinnedBar(m_control, SB_VERT)).right, 110);
+    EXPECT_FALSE(SkinnedBar(m_control, SB_HORZ));
+    Drag(50, 90);
+    EXPECT_THAT(m_control.requests, ElementsAre(Pair(SB_THUMBTRACK, 0)));
+}
+
+TEST_F(Wrapper, TabLeavesForTheNextControlThatCanTakeTheFocus)
+{
+    Wrap(ScrollMode::Plain, WS_TABSTOP);
+    CEButton hidden;
+    CEButton next;
+    hidden.Create("", WS_CHILD | WS_TABSTOP, CRect(200, 0, 250, 20), &m_host, 8);
+    next.Create("", kShown | WS_TABSTOP, CRect(200, 30, 250, 50), &m_host, 9);
+    m_container.SetFocus();
+    EXPECT_EQ(GetFocus(), m_control.m_hWnd);
+    PressKey(m_control, VK_TAB);
+    EXPECT_TRUE(PumpAppUntil([&] { return GetFocus() == next.m_hWnd; }));
+}
+} // namespace
