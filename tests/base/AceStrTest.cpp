@@ -48,11 +48,15 @@ TEST(AceStr, AssigningLeavesNothingOfTheOldText)
     text = none;
     EXPECT_EQ(text.GetString(), nullptr);
 
-    text = "abcdef";
-    text = shorter;
-    EXPECT_STREQ(text.GetString(), "xy");
-    text = none;
-    EXPECT_STREQ(text.Append("z").GetString(), "z");
+    for (const char* old : {"short", "too long to lie inside the object"})
+    {
+        text = old;
+        EXPECT_STREQ(text.GetString(), old);
+        text = shorter;
+        EXPECT_STREQ(text.GetString(), "xy");
+        text = none;
+        EXPECT_STREQ(text.Append("z").GetString(), "z");
+    }
 }
 
 TEST(AceStr, AppendFCutsOneByteBeforeTheLimit)

@@ -44,17 +44,18 @@ CAceStr& CAceStr::operator=(const CAceStr& other)
 {
     if (this == &other)
         return *this;
-    std::fill_n(m_buf, std::exchange(m_len, 0), '\0');
-    return other.m_buf ? Append(other.View()) : *this;
+    EraseText();
+    return other.HasArray() ? Append(other.View()) : *this;
 }
 
 CAceStr& CAceStr::operator=(CAceStr&& other) noexcept
 {
     if (this == &other)
         return *this;
-    if (!other.m_buf)
+    if (!other.HasArray())
         return *this = other;
-    std::free(std::exchange(m_buf, std::exchange(other.m_buf, nullptr)));
+    CAceStr::Clear();
+    m_array = std::exchange(other.m_array, {});
     m_len = std::exchange(other.m_len, 0);
     m_size = std::exchange(other.m_size, 0);
     return *this;
@@ -62,7 +63,7 @@ CAceStr& CAceStr::operator=(CAceStr&& other) noexcept
 
 CAceStr::~CAceStr()
 {
-    std::free(m_buf);
+    CAceStr::Clear();
 }
 
 void CAceStr::Debug(int indent) const
@@ -72,58 +73,73 @@ void CAceStr::Debug(int indent) const
 
 void CAceStr::Clear()
 {
-    std::free(std::exchange(m_buf, nullptr));
+    if (!IsShort())
+        std::free(m_array.outside);
+    m_array = {};
     m_len = 0;
     m_size = 0;
 }
 
 bool CAceStr::IsEqual(const CAceStr& a, const CAceStr& b)
 {
-    return a.m_buf && b.m_buf && a == b;
+    return a.HasArray() && b.HasArray() && a == b;
 }
 
-bool CAceStr::Reallocate(size_t capacity, bool keepContent)
+void CAceStr::EraseText()
 {
-    if (!keepContent)
-        CAceStr::Clear();
+    std::fill_n(Array(), std::exchange(m_len, 0), '\0');
+}
+
+// Keeps the text.
+bool CAceStr::Grow(size_t capacity)
+{
     capacity = std::clamp(capacity, kMinCapacity, kTooLarge);
-    auto* array = static_cast<char*>(capacity < kTooLarge ? std::realloc(m_buf, capacity + 1) : nullptr);
-    if (!array)
+    if (capacity > kShortCapacity)
     {
-        ELogPrint("MEM FAIL[%d]", static_cast<int>(capacity));
-        CAceStr::Clear();
-        return false;
+        char* const old = IsShort() ? nullptr : m_array.outside;
+        auto* array = static_cast<char*>(capacity < kTooLarge ? std::realloc(old, capacity + 1) : nullptr);
+        if (!array)
+        {
+            ELogPrint("MEM FAIL[%d]", static_cast<int>(capacity));
+            CAceStr::Clear();
+            return false;
+        }
+        if (IsShort())
+            std::copy_n(m_array.inside, m_len, array);
+        std::fill(array + m_len, array + capacity + 1, '\0');
+        m_array.outside = array;
     }
-    std::fill(array + m_len, array + capacity + 1, '\0');
-    m_buf = array;
     m_size = static_cast<int>(capacity);
     return true;
 }
 
 bool CAceStr::Malloc(int size, bool keepContent)
 {
-    const bool covered = !IsEmpty() && size <= m_size;
-    if (!covered)
-        return Reallocate(static_cast<size_t>(std::max(size, 0)), keepContent);
-    std::fill_n(m_buf, std::exchange(m_len, 0), '\0');
-    return true;
+    if (!IsEmpty() && size <= m_size)
+    {
+        EraseText();
+        return true;
+    }
+    if (IsEmpty() || !keepContent)
+        CAceStr::Clear();
+    return Grow(static_cast<size_t>(std::max(size, 0)));
 }
 
 bool CAceStr::Reserve(size_t extra)
 {
-    if (m_buf && extra <= static_cast<size_t>(m_size - m_len))
+    if (HasArray() && extra <= static_cast<size_t>(m_size - m_len))
         return true;
-    return Reallocate(static_cast<size_t>(m_len) + std::min(extra, kTooLarge), true);
+    return Grow(static_cast<size_t>(m_len) + std::min(extra, kTooLarge));
 }
 
 CAceStr& CAceStr::Append(ETextView text)
 {
     // Growing may move the array, and `text` with it.
-    const uintptr_t distance = reinterpret_cast<uintptr_t>(text.data()) - reinterpret_cast<uintptr_t>(m_buf);
+    const uintptr_t distance = reinterpret_cast<uintptr_t>(text.data()) - reinterpret_cast<uintptr_t>(c_str());
     const bool ownText = distance < static_cast<uintptr_t>(m_len);
     if (Reserve(text.size()))
     {
-        std::copy_n(ownText ? m_buf + distance : text.data(), text.size(), m_buf + m_len);
+        std::copy_n(ownText ? Array() + distance : text.data(), text.size(), Array() + m_len);
         m_len += text.Length();
     }
     return *this;
@@ -168,7 +184,7 @@ void CAceStr::Convert(const char* text, int length, ETextView fromCharset, EText
 CAceStr CAceStr::Trim() const
 {
     CAceStr trimmed;
-    if (m_buf)
+    if (HasArray())
         trimmed.Append(View().Trimmed());
     return trimmed;
 }

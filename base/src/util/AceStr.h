@@ -32,10 +32,10 @@ public:
     // Frees the array.
     void Clear() override;
     // Null without an array.
-    [[nodiscard]] virtual const char* GetString() const { return m_buf; }
+    [[nodiscard]] virtual const char* GetString() const { return HasArray() ? c_str() : nullptr; }
 
     // Never null.
-    [[nodiscard]] const char* c_str() const { return m_buf ? m_buf : ""; }
+    [[nodiscard]] const char* c_str() const { return IsShort() ? m_array.inside : m_array.outside; }
     [[nodiscard]] ETextView View() const { return std::string_view(c_str(), static_cast<size_t>(m_len)); }
     operator std::string_view() const { return View(); }
     [[nodiscard]] int GetLength() const { return m_len; }
@@ -85,11 +85,23 @@ public:
     [[nodiscard]] static CAceStr UrlEncode(ETextView text);
 
 private:
-    bool Reallocate(size_t capacity, bool keepContent);
+    static constexpr int kShortCapacity = 15;
 
-    char* m_buf = nullptr; // m_size + 1 bytes, all zero after the text
+    [[nodiscard]] bool HasArray() const { return m_size > 0; }
+    [[nodiscard]] bool IsShort() const { return m_size <= kShortCapacity; }
+    char* Array() { return IsShort() ? m_array.inside : m_array.outside; }
+    void EraseText();
+    bool Grow(size_t capacity);
+
+    // m_size + 1 bytes, all zero after the text. A short array lies inside the object, which spares an XML tree two of
+    // its three allocations per element.
+    union
+    {
+        char inside[kShortCapacity + 1];
+        char* outside;
+    } m_array{};
     int m_len = 0;
-    int m_size = 0;
+    int m_size = 0; // 0 without an array
 };
 
 // Compares `count` bytes, or the whole texts when it is below 1. False for a null text or one shorter than `count`.

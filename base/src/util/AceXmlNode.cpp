@@ -117,18 +117,15 @@ CAceXmlAttr::CAceXmlAttr(ETextView name, ETextView escapedValue) : m_name(name)
 void CAceXmlAttrList::Add(ETextView name, ETextView escapedValue)
 {
     auto* attribute = new CAceXmlAttr(name, escapedValue);
-    attribute->m_prev = m_last;
-    (m_last ? m_last->m_next : m_first) = attribute;
-    m_last = attribute;
-    ++m_count;
+    attribute->m_prev = m_first ? m_first->m_prev : nullptr;
+    (m_first ? attribute->m_prev->m_next : m_first) = attribute;
+    m_first->m_prev = attribute;
 }
 
 void CAceXmlAttrList::RemoveAll()
 {
     while (m_first)
         delete std::exchange(m_first, m_first->m_next);
-    m_last = nullptr;
-    m_count = 0;
 }
 
 const CAceXmlAttr* CAceXmlNode::FindAttr(ETextView name) const
@@ -165,7 +162,7 @@ int CAceXmlNode::GetChildInt(ETextView name) const
 CAceXmlNode* CAceXmlNode::AddChild(ETextView name)
 {
     auto* child = new CAceXmlNode;
-    child->m_name = name;
+    child->m_name.Append(name);
     child->m_parent = this;
     child->m_prev = m_lastChild;
     (m_lastChild ? m_lastChild->m_next : m_firstChild) = child;
@@ -186,18 +183,16 @@ void CAceXmlNode::AppendText(ETextView escapedText)
 
 void CAceXmlNode::RemoveAllChildren()
 {
-    // Each node hands its children over to this chain before it dies, so no destructor nests in another.
-    while (CAceXmlNode* node = m_firstChild)
+    // Only leaves are deleted, so no destructor nests in another. The newest goes first, which the heap likes best.
+    for (CAceXmlNode* node = this; m_lastChild;)
     {
-        m_firstChild = node->m_next;
-        if (node->m_firstChild)
-        {
-            node->m_lastChild->m_next = m_firstChild;
-            m_firstChild = std::exchange(node->m_firstChild, nullptr);
-        }
-        delete node;
+        while (node->m_lastChild)
+            node = node->m_lastChild;
+        CAceXmlNode* parent = node->m_parent;
+        parent->m_lastChild = node->m_prev;
+        delete std::exchange(node, parent);
     }
-    m_lastChild = nullptr;
+    m_firstChild = nullptr;
     m_childCount = 0;
 }
 

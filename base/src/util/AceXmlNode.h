@@ -24,7 +24,6 @@ class CAceXmlAttr
 public:
     CAceXmlAttr(ETextView name, ETextView escapedValue);
 
-    [[nodiscard]] const CAceXmlAttr* GetPrev() const { return m_prev; }
     [[nodiscard]] const CAceXmlAttr* GetNext() const { return m_next; }
 
     CAceStr m_name;
@@ -33,7 +32,7 @@ public:
 private:
     friend class CAceXmlAttrList;
 
-    CAceXmlAttr* m_prev = nullptr;
+    CAceXmlAttr* m_prev = nullptr; // the first one's is the last
     CAceXmlAttr* m_next = nullptr;
 };
 
@@ -49,14 +48,11 @@ public:
     void Add(ETextView name, ETextView escapedValue);
     void RemoveAll();
 
-    [[nodiscard]] int GetCount() const { return m_count; }
     [[nodiscard]] AceXmlSiblings<CAceXmlAttr> begin() const { return {m_first}; }
     [[nodiscard]] AceXmlSiblings<CAceXmlAttr> end() const { return {nullptr}; }
 
 private:
-    CAceXmlAttr* m_first = nullptr;
-    CAceXmlAttr* m_last = nullptr;
-    int m_count = 0;
+    CAceXmlAttr* m_first = nullptr; // no more than this, as most elements have no attribute
 };
 
 // An element, which owns its attributes and children. A node without a name is a document: its attributes are those of

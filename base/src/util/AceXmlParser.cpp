@@ -1,7 +1,8 @@
 #include "util/AceXmlParser.h"
 
+#include "util/Encoding.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace
 {
@@ -75,17 +76,17 @@ Tag ScanTag(std::string_view text)
 }
 } // namespace
 
-CAceXmlParser::CAceXmlParser(CAceXmlNode* document, CAceStr text) : m_document(document), m_text(std::move(text)) {}
+CAceXmlParser::CAceXmlParser(CAceXmlNode* document, ETextView text) : m_document(document), m_text(text) {}
 
 int CAceXmlParser::Parse()
 {
-    if (m_text.IsEmpty() || !ParseDeclarations())
+    if (m_text.empty() || !ParseDeclarations())
         return -1;
 
     const CAceXmlAttr* encoding = m_document->FindAttr("encoding");
     m_converted = encoding && encoding->m_value.View().EqualsNoCase("UTF-8");
     if (m_converted)
-        m_text.Convert(m_text.c_str(), m_text.GetLength(), "UTF-8", "EUC-KR");
+        m_text = ERecode(m_text, kUtf8CodePage, kAnsiCodePage);
     ParseContent();
     m_openCounts.clear();
     return 0;

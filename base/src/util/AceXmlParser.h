@@ -2,6 +2,7 @@
 
 #include "util/AceXmlNode.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ class CAceXmlParser
 {
 public:
     // `document` is expected to be empty. The parser keeps its own copy of the text.
-    CAceXmlParser(CAceXmlNode* document, CAceStr text);
+    CAceXmlParser(CAceXmlNode* document, ETextView text);
 
     // -1 for an empty text or a declaration without its end, else 0.
     int Parse();
@@ -30,7 +31,7 @@ private:
     static void ParseAttributes(CAceXmlNode* node, std::string_view tagText);
 
     CAceXmlNode* m_document;
-    CAceStr m_text;
+    std::string m_text;
     bool m_converted = false;
     std::string_view m_rest; // what is left to read of m_text, up to its first NUL
     // How many elements of each name are open, so that a stray closing tag costs no climb through all of them.

@@ -2,7 +2,33 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 static_assert(kAnsiCodePage == CP_ACP && kUtf7CodePage == CP_UTF7 && kUtf8CodePage == CP_UTF8);
+
+namespace
+{
+bool IsAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// A reply is mostly markup, which needs no conversion. Taking the other runs one by one also spares a UTF-16 copy of
+// the whole text.
+std::string Utf8ToAnsi(ETextView text)
+{
+    std::string ansi;
+    ansi.reserve(text.size());
+    for (const auto* at = text.begin(); at != text.end();)
+    {
+        const auto* run = std::find_if_not(at, text.end(), IsAscii);
+        ansi.append(at, run);
+        at = std::find_if(run, text.end(), IsAscii);
+        ansi += EFromWide(EToWide(std::string_view(run, at), kUtf8CodePage));
+    }
+    return ansi;
+}
+} // namespace
 
 std::wstring EToWide(ETextView text, unsigned codePage)
 {
@@ -28,5 +54,7 @@ std::string EFromWide(std::wstring_view text, unsigned codePage)
 
 std::string ERecode(ETextView text, unsigned fromCodePage, unsigned toCodePage)
 {
+    if (fromCodePage == kUtf8CodePage && toCodePage == kAnsiCodePage)
+        return Utf8ToAnsi(text);
     return EFromWide(EToWide(text, fromCodePage), toCodePage);
 }
