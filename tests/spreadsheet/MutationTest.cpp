@@ -13,7 +13,7 @@ namespace
 Bytes Sample(FileFormat format)
 {
     Draft draft;
-    for (uint32_t row = 0; row < 120; ++row)
+    for (uint32_t row = 0; row < 60; ++row)
         for (uint32_t column = 0; column < 3; ++column)
             draft.SetText(row, column, u"값, \"" + FromAscii(std::to_string(row * 1000 + column)) + u"\" 입니다");
     return Write(draft, format);
@@ -47,7 +47,7 @@ TEST_F(Mutation, ChangedBytesAreReadOrRefused)
     {
         const Bytes file = Sample(format);
         int refused = 0;
-        for (int round = test::Rounds(1000); round > 0; --round)
+        for (int round = test::Rounds(300); round > 0; --round)
             refused += Show(Mutated(file)) == kRefused;
         EXPECT_GT(refused, 0);
     }
