@@ -59,5 +59,5 @@ make_once() {
 
 # The C++ files of the project, committed or not.
 source_files() {
-    (cd "$ROOT" && find api framework base ui module spreadsheet standins tests bench -name '*.cpp' -o -name '*.h' | sort)
+    (cd "$ROOT" && find api runtime framework base ui module spreadsheet standins tests bench -name '*.cpp' -o -name '*.h' | sort)
 }

@@ -1,0 +1,173 @@
+// GCC's run-time libraries expect to live as long as the process. Linked into a DLL, they leave behind at each unload
+// an emergency pool for exceptions, their static mutexes, the per-thread exception state and a TLS slot; once the
+// slots run out they abort the host. The linker routes their few threading calls through here, and the DLL's entry
+// point gives everything back after the last static destructor.
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <pthread.h>
+
+namespace __gnu_cxx
+{
+void __freeres() noexcept;
+}
+
+namespace
+{
+// A list that any thread may add to, and that is read only at the unload. It has no destructor, because it is used after all of those have run.
+template <class Item>
+class Ledger
+{
+  public:
+    // Null when out of memory.
+    Item* Add(const Item& item)
+    {
+        auto* entry = static_cast<Entry*>(std::malloc(sizeof(Entry)));
+        if (!entry)
+            return nullptr;
+        entry->item = item;
+        entry->next = m_first.exchange(entry);
+        return &entry->item;
+    }
+
+    void ForEach(auto visit) const
+    {
+        for (const Entry* entry = m_first; entry; entry = entry->next)
+            visit(entry->item);
+    }
+
+    void Clear(auto release)
+    {
+        while (Entry* entry = m_first)
+        {
+            m_first = entry->next;
+            release(entry->item);
+            std::free(entry);
+        }
+    }
+
+  private:
+    struct Entry
+    {
+        Item item;
+        Entry* next;
+    };
+
+    std::atomic<Entry*> m_first = nullptr;
+};
+
+// A key is its TLS slot. The slot holds a ThreadValue, so that the values of all threads can be found again.
+struct ThreadValue
+{
+    DWORD slot;
+    void* value;
+};
+
+struct Key
+{
+    DWORD slot;
+    void (*destroy)(void*);
+};
+
+constinit HINSTANCE g_module = nullptr;
+constinit Ledger<Key> g_keys;
+constinit Ledger<ThreadValue> g_threadValues;
+constinit Ledger<pthread_mutex_t*> g_staticMutexes;
+
+ThreadValue* OwnValue(DWORD slot)
+{
+    const DWORD error = GetLastError(); // TlsGetValue clears it
+    auto* own = static_cast<ThreadValue*>(TlsGetValue(slot));
+    SetLastError(error);
+    return own;
+}
+
+// Such a mutex allocates when it is first locked, and nothing ever destroys it.
+bool IsUnusedStatic(const pthread_mutex_t* mutex)
+{
+    MEMORY_BASIC_INFORMATION region{};
+    return (*mutex == PTHREAD_MUTEX_INITIALIZER || *mutex == PTHREAD_RECURSIVE_MUTEX_INITIALIZER) &&
+           VirtualQuery(mutex, &region, sizeof region) && region.AllocationBase == g_module;
+}
+
+void ReleaseRuntime()
+{
+    g_keys.Clear([](const Key& key) {
+        g_threadValues.ForEach([&](const ThreadValue& own) {
+            if (own.slot == key.slot && own.value && key.destroy)
+                key.destroy(own.value);
+        });
+        TlsFree(key.slot);
+    });
+    g_threadValues.Clear([](const ThreadValue&) {});
+    g_staticMutexes.Clear([](pthread_mutex_t* mutex) {
+        if (*mutex) // null once destroyed
+            pthread_mutex_destroy(mutex);
+    });
+    __gnu_cxx::__freeres();
+}
+} // namespace
+
+extern "C"
+{
+BOOL WINAPI DllMainCRTStartup(HINSTANCE module, DWORD reason, void* processExiting);
+int __real_pthread_mutex_lock(pthread_mutex_t* mutex);
+
+BOOL WINAPI DllEntry(HINSTANCE module, DWORD reason, void* processExiting)
+{
+    g_module = module;
+    const BOOL result = DllMainCRTStartup(module, reason, processExiting);
+    if (reason == DLL_PROCESS_DETACH && !processExiting)
+        ReleaseRuntime();
+    return result;
+}
+
+int __wrap_pthread_mutex_lock(pthread_mutex_t* mutex)
+{
+    if (IsUnusedStatic(mutex))
+        g_staticMutexes.Add(mutex);
+    return __real_pthread_mutex_lock(mutex);
+}
+
+// The library's own gives the calling thread a record and a TLS slot for good.
+int __wrap_pthread_once(pthread_once_t* state, void (*initialize)())
+{
+    constexpr LONG kRunning = 1;
+    constexpr LONG kDone = 2;
+
+    LONG seen = 0;
+    while ((seen = InterlockedCompareExchange(state, kRunning, PTHREAD_ONCE_INIT)) == kRunning)
+        SwitchToThread();
+    if (seen != kDone)
+    {
+        initialize();
+        InterlockedExchange(state, kDone);
+    }
+    return 0;
+}
+
+int __wrap_pthread_key_create(pthread_key_t* key, void (*destroy)(void*))
+{
+    *key = TlsAlloc();
+    return *key != TLS_OUT_OF_INDEXES && g_keys.Add({*key, destroy}) ? 0 : ENOMEM;
+}
+
+void* __wrap_pthread_getspecific(pthread_key_t key)
+{
+    const ThreadValue* own = OwnValue(key);
+    return own ? own->value : nullptr;
+}
+
+int __wrap_pthread_setspecific(pthread_key_t key, const void* value)
+{
+    ThreadValue* own = OwnValue(key);
+    if (!own)
+        own = g_threadValues.Add({key, nullptr});
+    if (!own || !TlsSetValue(key, own))
+        return ENOMEM;
+    own->value = const_cast<void*>(value);
+    return 0;
+}
+}
