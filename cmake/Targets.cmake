@@ -14,12 +14,17 @@ endfunction()
 zup_precompile(system_headers ${ZUP_SYSTEM_HEADERS})
 
 # zup_own_code(TARGET [PRECOMPILED]): holds a target to our warnings and lets it reuse precompiled headers.
+# A DLL also gets the clean-up of runtime/DllRuntime.cpp.
 function(zup_own_code target)
     set(precompiled ${ARGN} system_headers)
     list(GET precompiled 0 precompiled)
     target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${ZUP_WARNINGS}>")
     target_precompile_headers(${target} REUSE_FROM ${precompiled})
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+        target_link_libraries(${target} PRIVATE dll_runtime)
+    endif()
 endfunction()
 
 # zup_add_layer(NAME INCLUDE_ROOT [LIBRARY...]): a static library of every source under INCLUDE_ROOT.

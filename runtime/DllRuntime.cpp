@@ -16,11 +16,12 @@ void __freeres() noexcept;
 
 namespace
 {
-// A list that any thread may add to, and that is read only at the unload. It has no destructor, because it is used after all of those have run.
+// A list that any thread may add to, and that is read only at the unload. It has no destructor, because it is used
+// after all of those have run.
 template <class Item>
 class Ledger
 {
-  public:
+public:
     // Null when out of memory.
     Item* Add(const Item& item)
     {
@@ -48,7 +49,7 @@ class Ledger
         }
     }
 
-  private:
+private:
     struct Entry
     {
         Item item;

@@ -5,8 +5,8 @@
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
 #include "parse/XlsParser.h"
-#include "parse/ZipArchive.h"
 #include "parse/XlsxParser.h"
+#include "parse/ZipArchive.h"
 #include "system/Encoding.h"
 
 namespace QE

@@ -33,7 +33,7 @@ public:
     // The empty path stands for the package itself.
     [[nodiscard]] std::vector<Relationship> RelationshipsOf(TextView path) const;
 
-  private:
+private:
     [[nodiscard]] const ZipEntry& Get(TextView path) const;
 
     ZipArchive m_archive;

@@ -94,7 +94,7 @@ const Relationship* FindKind(const std::vector<Relationship>& relationships, Tex
 
 class XlsxParser
 {
-  public:
+public:
     explicit XlsxParser(ByteView file) : m_package(file) {}
 
     Sheet Parse(size_t sheetIndex)

@@ -11,7 +11,7 @@ namespace QE
 // Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call.
 class XmlInput
 {
-  public:
+public:
     // How far one may look ahead, which bounds the memory that a small archive can unpack to.
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
@@ -36,7 +36,7 @@ class XmlInput
     // Unpacks what is left, for only then is the file's checksum known to be right.
     void Drain();
 
-  private:
+private:
     void Refill();
 
     ZipStream m_stream;

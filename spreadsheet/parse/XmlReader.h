@@ -49,7 +49,7 @@ public:
 
     void Finish() { m_input.Drain(); }
 
-  private:
+private:
     static bool TakeAttribute(TextView& rest, TextView& name, Text& value);
 
     bool NextChild(size_t parentLevel);

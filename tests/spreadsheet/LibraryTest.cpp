@@ -24,7 +24,7 @@ const WindowQuery kDialog{.className = kDialogClass};
 
 class Library : public testing::Test
 {
-  protected:
+protected:
     ~Library() override { FreeLibrary(m_library); }
 
     void Reload()
@@ -159,7 +159,8 @@ TEST_F(Library, ABareNamePresetsTheSaveDialog)
 {
     const fs::path directory = fs::current_path();
     const WindowQuery preset{.shows = "A_B 사내 주소록.xls"};
-    RunModal([&] { EXPECT_EQ(CALL(QEOpenWrite, "A/B 사내 주소록.xls"), kCancelled); }, {WhenShown(preset, [](HWND dialog) {
+    RunModal([&] { EXPECT_EQ(CALL(QEOpenWrite, "A/B 사내 주소록.xls"), kCancelled); },
+             {WhenShown(preset, [](HWND dialog) {
                  SaveScreenshot(dialog, "spreadsheet-save");
                  Click(FindChild(dialog, IDCANCEL));
              })});

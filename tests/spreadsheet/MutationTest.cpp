@@ -21,7 +21,7 @@ Bytes Sample(FileFormat format)
 
 class Mutation : public testing::Test
 {
-  protected:
+protected:
     Bytes Mutated(Bytes bytes)
     {
         constexpr ByteView kTelling("\x00\x01\x7F\x80\xFE\xFF<>&\"/;", 12);
@@ -37,7 +37,7 @@ class Mutation : public testing::Test
 
     size_t Below(size_t bound) { return m_random() % bound; }
 
-  private:
+private:
     std::mt19937 m_random{949};
 };
 

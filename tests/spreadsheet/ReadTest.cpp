@@ -69,7 +69,8 @@ TEST(Xls, JoinsSharedTextsAcrossRecordsWithoutRunsAndPhonetics)
 {
     BiffWriter globals;
     const int flags = Biff::kHasRuns | Biff::kHasPhonetics;
-    globals.Add(Record::Sst, ByteWriter().Zeros(8).U16(4).U8(flags).U16(/*runs*/ 1).U32(/*phonetics*/ 3).Append("a\xE9"));
+    globals.Add(Record::Sst,
+                ByteWriter().Zeros(8).U16(4).U8(flags).U16(/*runs*/ 1).U32(/*phonetics*/ 3).Append("a\xE9"));
     globals.Add(Record::Continue, ByteWriter().U8(Biff::kWideCharacters).Utf16(u"한글").Append("ru"));
     globals.Add(Record::Continue, ByteWriter().Append("nsPHO"));
     globals.Add(Record::Continue, ByteWriter().U16(1).U8(0).Append("z"));
