@@ -56,7 +56,8 @@ public:
 
     ~ModalEnd()
     {
-        if (m_owner && dialog && GetActiveWindow() == dialog)
+        const HWND stillOpen = IsWindow(dialog) ? dialog : nullptr;
+        if (m_owner && GetActiveWindow() == stillOpen)
             SetActiveWindow(m_owner);
         if (CWnd* const object = CWnd::FromHandlePermanent(dialog))
             AfxGuardCallback(FALSE, [&] { return object->DestroyWindow(); });

@@ -54,8 +54,8 @@ void TypeText(HWND window, std::string_view text)
 {
     if (!IsReachable(window))
         return;
-    for (const unsigned char byte : text)
-        PostMessage(window, WM_CHAR, byte, 1);
+    for (const unsigned char character : text)
+        PostMessage(window, WM_CHAR, character, 1);
 }
 
 void ChooseFile(HWND fileDialog, const std::string& path)

@@ -12,7 +12,7 @@ namespace test
 void Click(HWND window);
 void Click(HWND window, POINT point);
 void PressKey(HWND window, UINT virtualKey);
-void TypeText(HWND window, std::string_view text);
+void TypeText(HWND window, std::string_view text); // ASCII: Wine's edit controls take no posted double-byte text
 
 // Enters the path in the system's open or save dialog and confirms it.
 void ChooseFile(HWND fileDialog, const std::string& path);

@@ -45,6 +45,12 @@ int CountWindows()
 long long CountHeapBytes()
 {
     const auto heap = reinterpret_cast<HANDLE>(_get_heap_handle());
+
+    // Wine's checked heap holds the blocks freed last back, and lists them as in use. So make those always the same.
+    constexpr int kHeldBack = 1024;
+    for (int count = 0; count < kHeldBack; ++count)
+        HeapFree(heap, 0, HeapAlloc(heap, 0, 1));
+
     long long bytes = 0;
     HeapLock(heap);
     for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)

@@ -1,0 +1,11 @@
+#pragma once
+
+#define IDD_FORM 100
+#define IDD_PLACED 101
+
+#define IDC_NAME 1000
+#define IDC_PERSONAL 1001
+#define IDC_SHARED 1002
+#define IDC_ACTION 1003
+
+#define IDS_GREETING 200
