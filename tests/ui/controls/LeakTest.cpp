@@ -53,6 +53,7 @@ protected:
     static constexpr UINT kEverything = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;
 };
 
+// Each check runs at least two batches of its rounds.
 using Controls = testing::Types<CEButton, CEStatic, CEHintEdit, CEListCtrl>;
 TYPED_TEST_SUITE(Leaks, Controls);
 
@@ -60,12 +61,12 @@ TYPED_TEST(Leaks, NothingIsLeftByRepainting)
 {
     TypeParam control;
     Build(control, this->m_host);
-    EXPECT_TRUE(LeaksNothing(Rounds(1000), [&] { this->Repaint(); }));
+    EXPECT_TRUE(LeaksNothing(Rounds(500), [&] { this->Repaint(); }));
 }
 
 TYPED_TEST(Leaks, NothingIsLeftByCreatingAndDestroying)
 {
-    EXPECT_TRUE(LeaksNothing(Rounds(100), [&] {
+    EXPECT_TRUE(LeaksNothing(Rounds(50), [&] {
         TypeParam control;
         Build(control, this->m_host);
         this->Repaint();

@@ -24,6 +24,8 @@ BEGIN_MESSAGE_MAP(CEListCtrl, CListCtrl)
     ON_MESSAGE(LVM_DELETEITEM, &CEListCtrl::OnDeleteItem)
     ON_MESSAGE(LVM_DELETEALLITEMS, &CEListCtrl::OnDeleteAllItems)
     ON_MESSAGE(WM_SETREDRAW, &CEListCtrl::OnSetRedraw)
+    ON_MESSAGE(WM_ESKIN_GETCOLOR, &CEListCtrl::OnSkinQuery)
+    ON_MESSAGE(WM_ESKIN_NCCALCSIZE, &CEListCtrl::OnSkinQuery)
     ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, &CEListCtrl::OnColumnClick)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFOA, &CEListCtrl::OnGetDispInfo)
     ON_NOTIFY_REFLECT(LVN_GETDISPINFOW, &CEListCtrl::OnGetDispInfo)
@@ -242,6 +244,12 @@ LRESULT CEListCtrl::OnSetRedraw(WPARAM redraw, LPARAM)
 {
     m_redraw = redraw != FALSE;
     return Default();
+}
+
+// The wrapper asks every control. The list has no skin, and the numbers lie in the native class's private range.
+LRESULT CEListCtrl::OnSkinQuery(WPARAM, LPARAM)
+{
+    return 0;
 }
 
 const char* CEListCtrl::GetCellText(int item, int subItem)

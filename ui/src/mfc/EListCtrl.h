@@ -99,6 +99,7 @@ private:
     LRESULT OnDeleteItem(WPARAM item, LPARAM);
     LRESULT OnDeleteAllItems(WPARAM, LPARAM);
     LRESULT OnSetRedraw(WPARAM redraw, LPARAM);
+    LRESULT OnSkinQuery(WPARAM, LPARAM);
     void MeasureItem(MEASUREITEMSTRUCT* item);
     BOOL OnColumnClick(NMHDR* header, LRESULT* result);
     void OnGetDispInfo(NMHDR* header, LRESULT* result);
