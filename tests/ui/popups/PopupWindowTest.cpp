@@ -213,16 +213,17 @@ TEST_F(PopupWindowTest, DrawsTheSkinsStripAndFramePieces)
     };
     Popup popup;
     popup.GetSkin()->SetImage(SkinImage::Caption, IDB_CAPTION);
-    for (const SkinImage piece : {SkinImage::FrameLeft, SkinImage::FrameRight, SkinImage::FrameBottom})
-        popup.GetSkin()->SetImage(piece, IDB_CAPTION);
+    // Any pictures will do: these are 10 x 80 and 80 x 10.
+    popup.GetSkin()->SetImage(SkinImage::FrameLeft, IDB_SCROLL_V);
+    popup.GetSkin()->SetImage(SkinImage::FrameRight, IDB_SCROLL_V_ACTIVE);
+    popup.GetSkin()->SetImage(SkinImage::FrameBottom, IDB_SCROLL_H);
     popup.Open(m_parent);
 
-    const CSize piece = ImageSize(LoadBitmapResource(IDB_CAPTION).get());
-    ASSERT_NE(colorOf(IDB_CAPTION, 3, 3), ToColorRef(kBack));
-    EXPECT_EQ(FramePixelAt(popup, 3, 3), colorOf(IDB_CAPTION, 3, 3));
-    EXPECT_EQ(FramePixelAt(popup, 3, piece.cy + 3), colorOf(IDB_CAPTION, 3, 3));
-    EXPECT_EQ(FramePixelAt(popup, 200 - piece.cx + 3, piece.cy + 3), colorOf(IDB_CAPTION, 3, 3));
-    EXPECT_EQ(FramePixelAt(popup, 100, 120 - piece.cy + 3), colorOf(IDB_CAPTION, piece.cx / 2, 3));
+    EXPECT_EQ(popup.GetClientRect().Size(), CSize(178, 76));
+    EXPECT_EQ(FramePixelAt(popup, 100, 31), colorOf(IDB_CAPTION, 100, 31));
+    EXPECT_EQ(FramePixelAt(popup, 5, 32 + 35), colorOf(IDB_SCROLL_V, 5, 35));
+    EXPECT_EQ(FramePixelAt(popup, 195, 32 + 35), colorOf(IDB_SCROLL_V_ACTIVE, 5, 35));
+    EXPECT_EQ(FramePixelAt(popup, 185, 115), colorOf(IDB_SCROLL_H, 65, 5));
 }
 
 TEST_F(PopupWindowTest, TheShapeDecidesWhichCornersAreCut)
