@@ -131,7 +131,9 @@ void CEButton::DrawItem(DRAWITEMSTRUCT* item)
     GP::EGP context(size.cx, size.cy, Gdiplus::SmoothingModeAntiAlias);
     if (m_rounded)
         context.Clear(GetColor(Slot::ExtraNormal));
-    if (ShowsParent() && (!m_imageCache || m_image->kind == EGPImage::Kind::Png))
+    // The region leaves a little more of a corner than the face covers, and a clipping parent paints none of it.
+    const bool bareCorners = m_rounded && AlphaOf(GetColor(Slot::ExtraNormal)) == 0;
+    if (bareCorners || (ShowsParent() && (!m_imageCache || m_image->kind == EGPImage::Kind::Png)))
         context.DrawParentBackground(m_hWnd);
 
     UINT state = item->itemState;
