@@ -48,13 +48,19 @@ void ShowList(CWnd& parent, int rows)
 {
     Sheet sheet(&parent, "목록", 700, 400);
     CEListCtrl list;
-    list.Create(Sheet::kControl | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL, sheet.Place(674, 340), &sheet, 1);
+    list.Create(Sheet::kControl | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL, sheet.Place(674, 340), &sheet,
+                1);
     list.m_sortOnClick = true;
     list.m_imageList.Create(IDB_STATUS_ICONS, 16, 0, kColorKey);
     list.SetImageList(list.m_imageList, LVSIL_SMALL);
 
-    const std::pair<const char*, int> columns[] = {{"", 25},      {"이름", 90}, {"이메일", 160}, {"선택", 70},
-                                                   {"진행", 120}, {"끄기", 50}, {"주소", rows > 5 ? 300 : 120}};
+    const std::pair<const char*, int> columns[] = {{"", 25},
+                                                   {"이름", 90},
+                                                   {"이메일", 160},
+                                                   {"선택", 70},
+                                                   {"진행", 120},
+                                                   {"끄기", 50},
+                                                   {"주소", rows > 5 ? 300 : 120}};
     for (int index = 0; const auto& [title, width] : columns)
         list.InsertColumn(index++, title, LVCFMT_CENTER, width);
     list.SetColumnImage(Chosen, CEListCtrl::kHeaderUnchecked);

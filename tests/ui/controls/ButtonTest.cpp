@@ -3,8 +3,8 @@
 #include "res/resource.h"
 
 using namespace test;
-using testing::ElementsAre;
 using Skin::Slot;
+using testing::ElementsAre;
 
 namespace
 {

@@ -77,7 +77,8 @@ protected:
         constexpr UINT kDeleteCellData = 0xFFFFFC17;
         if (CWnd::OnNotify(wParam, lParam, result))
             return TRUE;
-        if (const UINT code = reinterpret_cast<NMHDR*>(lParam)->code; code == kDeleteCellData || code == LVN_COLUMNCLICK)
+        if (const UINT code = reinterpret_cast<NMHDR*>(lParam)->code;
+            code == kDeleteCellData || code == LVN_COLUMNCLICK)
             listNotices.push_back(*reinterpret_cast<NMLISTVIEW*>(lParam));
         return FALSE;
     }

@@ -138,16 +138,16 @@ TEST_F(MessageBoxTest, ATallTextScrollsToItsLastLine)
         return info.nPos > 0 && info.nPos + static_cast<int>(info.nPage) > info.nMax;
     };
     const std::string text = Repeated("등록하지 못한 사원이 있습니다.\n", 30) + "마지막 줄";
-    RunModal([&] { Box::Show(m_parent, MB_OK, text.c_str()); },
-             {OnPopup([&](HWND box) {
-                  SaveScreenshot(box, "message-scrolling");
-                  EXPECT_EQ(RectOf(box).Height(), 300);
-                  label = FindChild(box, Box::kTextId);
-              }),
-              When(atEnd, [&] {
-                  SaveScreenshot(GetActiveWindow(), "message-scrolled");
-                  PressKey(GetActiveWindow(), VK_ESCAPE);
-              })});
+    RunModal([&] { Box::Show(m_parent, MB_OK, text.c_str()); }, {OnPopup([&](HWND box) {
+                                                                     SaveScreenshot(box, "message-scrolling");
+                                                                     EXPECT_EQ(RectOf(box).Height(), 300);
+                                                                     label = FindChild(box, Box::kTextId);
+                                                                 }),
+                                                                 When(atEnd, [&] {
+                                                                     SaveScreenshot(GetActiveWindow(),
+                                                                                    "message-scrolled");
+                                                                     PressKey(GetActiveWindow(), VK_ESCAPE);
+                                                                 })});
 }
 
 TEST_F(MessageBoxTest, EnterHandsBackWhatWasTypedAndEscDoesNot)

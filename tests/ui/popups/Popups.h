@@ -29,8 +29,7 @@ protected:
     PopupTest()
     {
         RegisterSkins();
-        m_parent.CreateEx(0, "Static", "주소록", WS_POPUP | WS_VISIBLE, 100, 100, 700, 500, nullptr,
-                          nullptr);
+        m_parent.CreateEx(0, "Static", "주소록", WS_POPUP | WS_VISIBLE, 100, 100, 700, 500, nullptr, nullptr);
         SetForegroundWindow(m_parent);
         PumpPending();
     }

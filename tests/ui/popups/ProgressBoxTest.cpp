@@ -93,13 +93,14 @@ TEST_F(ProgressBoxTest, StopTellsTheWorkerAndCloseTakesItsPlaceUntilTheUserPress
 
     EProgressSet(box, "다운로드가 중지 되었습니다.");
     EProgressStop(box);
-    RunModal([&] { EProgressWait(box); }, {When([&] { return Shows(box, Box::kCloseId); }, [&] {
-                 EXPECT_EQ(g_EProgressLock.GetDepth(), 0);
-                 EXPECT_FALSE(Shows(box, Box::kStopId) || Shows(box, Box::kBarId));
-                 EXPECT_EQ(RectOf(FindChild(box, Box::kCloseId)), RectOf(stop));
-                 SaveScreenshot(box, "progress-stopped");
-                 Click(FindChild(box, Box::kCloseId));
-             })});
+    RunModal([&] { EProgressWait(box); }, {When([&] { return Shows(box, Box::kCloseId); },
+                                                [&] {
+                                                    EXPECT_EQ(g_EProgressLock.GetDepth(), 0);
+                                                    EXPECT_FALSE(Shows(box, Box::kStopId) || Shows(box, Box::kBarId));
+                                                    EXPECT_EQ(RectOf(FindChild(box, Box::kCloseId)), RectOf(stop));
+                                                    SaveScreenshot(box, "progress-stopped");
+                                                    Click(FindChild(box, Box::kCloseId));
+                                                })});
     EXPECT_FALSE(IsWindow(box));
     ExpectParentAsBefore();
 }

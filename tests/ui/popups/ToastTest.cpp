@@ -97,9 +97,8 @@ TEST_F(ToastTest, AlignsAWindowAgainstAPoint)
 
 TEST_F(ToastTest, OpeningAndClosingLeavesNothingBehind)
 {
-    EXPECT_TRUE(LeaksNothing(Rounds(100), [&] {
-        RunModal([&] { CETostBox::Show(m_parent, m_parent); }, {OnPopup(PaintAndCancel)});
-    }));
+    EXPECT_TRUE(LeaksNothing(
+        Rounds(100), [&] { RunModal([&] { CETostBox::Show(m_parent, m_parent); }, {OnPopup(PaintAndCancel)}); }));
 }
 } // namespace
 } // namespace test
