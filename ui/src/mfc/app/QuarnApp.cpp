@@ -42,6 +42,7 @@ BOOL CQuarnApp::InitInstance()
 int CQuarnApp::ExitInstance()
 {
     EWindow::CloseAll();
+    AfxDestroyAllWindows(); // the rest may hold pictures, which must go before GDI+ does
     ReleaseEGPFonts();
     g_EMessageHook.Reset();
     g_GdiPlus.Stop();
