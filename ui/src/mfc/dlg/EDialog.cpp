@@ -45,8 +45,10 @@ CEDialog::CEDialog(UINT templateId, CWnd* parent)
 
 CEDialog::~CEDialog()
 {
+    // The window goes first: destroying a caption button would have it paint with a skin that is already gone.
+    m_autoDelete = false;
+    CEDialog::DestroyWindow();
     DeleteTrayIcon();
-    std::erase(g_EDialogList, this);
 }
 
 INT_PTR CEDialog::DoModal()
