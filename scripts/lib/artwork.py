@@ -181,7 +181,7 @@ def built_in_images():
 
 
 def header_of(images):
-    lines = ["#pragma once", "", "// Written by scripts/artwork: PNG files as Base64 text, in the order of BuiltInImage."]
+    lines = ["#pragma once", "", "// Written by scripts/artwork: Base64 of PNG files, in the order of BuiltInImage."]
     lines += ["", "#include <array>", "", "inline constexpr std::array kBuiltInImages{"]
     for name, image in images.items():
         file = io.BytesIO()

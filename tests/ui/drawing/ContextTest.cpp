@@ -12,8 +12,6 @@ using testing::ElementsAreArray;
 
 namespace
 {
-using Context = DrawingTest;
-
 // A bitmap selected into a memory DC, standing for the screen.
 struct Screen
 {
@@ -29,7 +27,7 @@ struct Screen
     UniqueDC dc{::CreateCompatibleDC(nullptr)};
 };
 
-TEST_F(Context, FlushCopiesOpaquePixelsAndBlendsTheOthers)
+TEST(Context, FlushCopiesOpaquePixelsAndBlendsTheOthers)
 {
     const Screen screen(kBlue);
     GP::EGP context(3, 2);
@@ -47,7 +45,7 @@ TEST_F(Context, FlushCopiesOpaquePixelsAndBlendsTheOthers)
                 ElementsAre(kRed, kGreen, kGreen, kBlue));
 }
 
-TEST_F(Context, WithoutASurfaceNothingHappens)
+TEST(Context, WithoutASurfaceNothingHappens)
 {
     const Screen screen(kBlue);
     const auto image = MakeBitmap(1, {kRed});
@@ -71,7 +69,7 @@ TEST_F(Context, WithoutASurfaceNothingHappens)
 }
 
 // The back buffer is painted by our own code, a caller's image by GDI+.
-TEST_F(Context, TheBackBufferGetsThePixelsThatGdiplusWouldDraw)
+TEST(Context, TheBackBufferGetsThePixelsThatGdiplusWouldDraw)
 {
     const auto picture = MakeBitmap(3, {kRed, kClear, kGreen, kGreen, kOpaqueBlack, kRed});
     const auto paint = [&](GP::EGP& context) {
@@ -99,7 +97,7 @@ TEST_F(Context, TheBackBufferGetsThePixelsThatGdiplusWouldDraw)
     EXPECT_EQ(PixelAt(buffered, 4, 2), kOpaqueWhite) << "outside the clip";
 }
 
-TEST_F(Context, AnOutlineStaysInsideItsBoxAndTouchesEachPixelOnce)
+TEST(Context, AnOutlineStaysInsideItsBoxAndTouchesEachPixelOnce)
 {
     for (const int pen : {1, 2})
     {
@@ -111,7 +109,7 @@ TEST_F(Context, AnOutlineStaysInsideItsBoxAndTouchesEachPixelOnce)
     }
 }
 
-TEST_F(Context, EachCornerIsRoundedByItsOwnRadius)
+TEST(Context, EachCornerIsRoundedByItsOwnRadius)
 {
     const struct
     {
@@ -134,7 +132,7 @@ TEST_F(Context, EachCornerIsRoundedByItsOwnRadius)
     }
 }
 
-TEST_F(Context, ARadiusTooLargeForItsBoxIsCutToFit)
+TEST(Context, ARadiusTooLargeForItsBoxIsCutToFit)
 {
     Gdiplus::GraphicsPath path;
     Gdiplus::PointF points[16];
@@ -148,7 +146,7 @@ TEST_F(Context, ARadiusTooLargeForItsBoxIsCutToFit)
     EXPECT_NEAR(points[0].Y, 5 + 9, 0.01);
 }
 
-TEST_F(Context, ARoundRectWithoutRadiusCoversItsWholeBox)
+TEST(Context, ARoundRectWithoutRadiusCoversItsWholeBox)
 {
     GP::EGP context(20, 20);
     context.FillRoundRect(kBlue, kBlue, 2, 3, 10, 8, 0);
@@ -158,7 +156,7 @@ TEST_F(Context, ARoundRectWithoutRadiusCoversItsWholeBox)
     EXPECT_EQ(ExtentOf(context, kBlue), ExtentOf(context));
 }
 
-TEST_F(Context, AnImageIsCentredOrShrunkButNeverEnlarged)
+TEST(Context, AnImageIsCentredOrShrunkButNeverEnlarged)
 {
     const auto image = MakeBitmap(16, std::vector<ARGB>(std::size_t{16} * 16, kRed));
     const struct
@@ -179,7 +177,7 @@ TEST_F(Context, AnImageIsCentredOrShrunkButNeverEnlarged)
     }
 }
 
-TEST_F(Context, AThreeSliceKeepsItsCapsAndRepeatsItsMiddle)
+TEST(Context, AThreeSliceKeepsItsCapsAndRepeatsItsMiddle)
 {
     constexpr ARGB o = kClear, L = kRed, a = kGreen, b = kBlue, R = kOpaqueBlack, S = kOpaqueWhite;
     const struct
@@ -201,7 +199,7 @@ TEST_F(Context, AThreeSliceKeepsItsCapsAndRepeatsItsMiddle)
     }
 }
 
-TEST_F(Context, PaintingLeaksNothing)
+TEST(Context, PaintingLeaksNothing)
 {
     const Screen screen(kBlue);
     EXPECT_TRUE(LeaksNothing(Rounds(30), [&] {
@@ -231,7 +229,7 @@ class CSpottedWnd : public CWnd
     }
 };
 
-TEST_F(Context, TheParentsBackgroundIsThePartBehindTheChild)
+TEST(Context, TheParentsBackgroundIsThePartBehindTheChild)
 {
     CSpottedWnd parent;
     CWnd child;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mfc/app/InitGDIPlus.h"
 #include "mfc/gdiplus/EGP.h"
 #include "mfc/gdiplus/EGPImage.h"
+#include "ui/UiApp.h"
 
 #include <gmock/gmock.h>
 
@@ -15,12 +15,6 @@ constexpr ARGB kClear = 0;
 constexpr ARGB kRed = 0xFFFF0000;
 constexpr ARGB kGreen = 0xFF00FF00;
 constexpr ARGB kBlue = 0xFF0000FF;
-
-class DrawingTest : public testing::Test
-{
-protected:
-    static void SetUpTestSuite() { g_GdiPlus.Start(); }
-};
 
 inline ARGB PixelAt(Gdiplus::Bitmap& bitmap, int x, int y)
 {

@@ -3,26 +3,26 @@
 #include "mfc/gdiplus/EGPGlyph.h"
 #include "mfc/html/VurOdaz.h"
 #include "resource.h"
+#include "support/TempFolder.h"
 #include "util/Library.h"
 #include "util/Path.h"
+#include "util/QuarnLog.h"
 
 using namespace test;
 using testing::ElementsAre;
 
 namespace
 {
-using Images = DrawingTest;
-
 constexpr ARGB kMagenta = ToArgb(kColorKey);
 constexpr UINT kBrokenPng = 8;
 
-TEST_F(Images, ColoursSwapRedAndBlueBetweenGdiAndGdiplus)
+TEST(Images, ColoursSwapRedAndBlueBetweenGdiAndGdiplus)
 {
     EXPECT_EQ(ToColorRef(0x80112233), RGB(0x11, 0x22, 0x33));
     EXPECT_EQ(ToArgb(RGB(0x11, 0x22, 0x33)), 0xFF112233);
 }
 
-TEST_F(Images, OnlyTheMaskingLoadersMakeMagentaTransparent)
+TEST(Images, OnlyTheMaskingLoadersMakeMagentaTransparent)
 {
     const auto plain = LoadImageResource(IDB_STATUS_ICONS, EGPImage::Kind::Bitmap);
     ASSERT_TRUE(plain);
@@ -35,7 +35,7 @@ TEST_F(Images, OnlyTheMaskingLoadersMakeMagentaTransparent)
     EXPECT_THAT(PixelsOf(*MaskBitmap(MakeBitmap(2, {kMagenta, 0xFFFF01FF}))), ElementsAre(kClear, 0xFFFF01FF));
 }
 
-TEST_F(Images, WhatIsMissingOrBrokenGivesNull)
+TEST(Images, WhatIsMissingOrBrokenGivesNull)
 {
     EXPECT_FALSE(LoadPngResource(IDB_CAPTION));
     EXPECT_FALSE(LoadPngResource(kBrokenPng));
@@ -47,7 +47,17 @@ TEST_F(Images, WhatIsMissingOrBrokenGivesNull)
     EXPECT_FALSE(CreateRegionFromBitmap(nullptr));
 }
 
-TEST_F(Images, BuiltInImagesHaveTheSizesTheirUsersCountOn)
+TEST(Images, AMissingPngIsLoggedWithItsId)
+{
+    const TempFolder folder;
+    ELogStart(folder.Path());
+    EXPECT_FALSE(LoadPngResource(321));
+    theLog.Close();
+
+    EXPECT_THAT(folder.Read("QuarnLog.log"), testing::HasSubstr("[###]: ERROR: 1814(321)"));
+}
+
+TEST(Images, BuiltInImagesHaveTheSizesTheirUsersCountOn)
 {
     const struct
     {
@@ -65,7 +75,7 @@ TEST_F(Images, BuiltInImagesHaveTheSizesTheirUsersCountOn)
     }
 }
 
-TEST_F(Images, TheWholeBuiltInBarTakesTheFillColourSoftEdgesIncluded)
+TEST(Images, TheWholeBuiltInBarTakesTheFillColourSoftEdgesIncluded)
 {
     const auto image = ReplaceColor(LoadBuiltInImage(BuiltInImage::ProgressBar).get(), kBlue);
     const std::vector<ARGB> bar = PixelsOf(*CopyBitmapRect(image.get(), 0, 20, 125, 20));
@@ -74,7 +84,7 @@ TEST_F(Images, TheWholeBuiltInBarTakesTheFillColourSoftEdgesIncluded)
     EXPECT_TRUE(std::ranges::all_of(bar, [](ARGB pixel) { return (pixel & 0x00FFFF00) == 0; }));
 }
 
-TEST_F(Images, RecolouringKeepsEachPixelsAlpha)
+TEST(Images, RecolouringKeepsEachPixelsAlpha)
 {
     const auto source = MakeBitmap(4, {kMarkerColor, 0x80FF3248, kGreen, kClear});
 
@@ -82,7 +92,7 @@ TEST_F(Images, RecolouringKeepsEachPixelsAlpha)
     EXPECT_THAT(PixelsOf(*ReplaceColor(source.get(), 0x100000FF)), ElementsAre(kBlue, 0x800000FF, kGreen, kClear));
 }
 
-TEST_F(Images, ACopyIsTransparentWhereItReachesPastTheSource)
+TEST(Images, ACopyIsTransparentWhereItReachesPastTheSource)
 {
     const auto source = MakeBitmap(2, {kRed, kGreen, kBlue, kOpaqueWhite});
 
@@ -91,7 +101,7 @@ TEST_F(Images, ACopyIsTransparentWhereItReachesPastTheSource)
     EXPECT_THAT(PixelsOf(*CopyBitmapRect(source.get(), -1, 0, 2, 1)), ElementsAre(kClear, kRed));
 }
 
-TEST_F(Images, ARegionHoldsExactlyThePixelsThatAreNotMagenta)
+TEST(Images, ARegionHoldsExactlyThePixelsThatAreNotMagenta)
 {
     // Thousands of runs, and no symmetry that would hide a flipped row or column.
     constexpr int kSide = 101;
@@ -111,7 +121,7 @@ TEST_F(Images, ARegionHoldsExactlyThePixelsThatAreNotMagenta)
     EXPECT_EQ(::GetRgnBox(UniqueRegion(CreateRegionFromBitmap(allKey.Get())).Get(), &box), NULLREGION);
 }
 
-TEST_F(Images, AGlyphStripHasItsCellsInTheOrderNormalHoverPressed)
+TEST(Images, AGlyphStripHasItsCellsInTheOrderNormalHoverPressed)
 {
     Skin::_COLORS colors = Skin::BackColors(0xFF000001, 0xFF000002, 0xFF000003, 0) |
                            Skin::BorderColors(0xFF000100, 0xFF000200, 0xFF000300, 0) |

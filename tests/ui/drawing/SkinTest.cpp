@@ -51,14 +51,13 @@ private:
     }
 };
 
-class Skins : public DrawingTest
+class Skins : public testing::Test
 {
 protected:
     static constexpr int kId = 0x401;
 
     void SetUp() override
     {
-        g_ESkinList.clear();
         ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "", WS_POPUP, {0, 0, 200, 100}, nullptr, 0));
         ASSERT_TRUE(m_control.Create(nullptr, "", WS_CHILD, {0, 0, 80, 20}, &m_owner, kId));
     }
@@ -69,6 +68,7 @@ protected:
         return item ? item->radius : -1;
     }
 
+    OwnSkins m_registry;
     COwner m_owner;
     CFancy m_control;
 };

@@ -13,7 +13,7 @@ namespace
 {
 constexpr int kBold = Gdiplus::FontStyleBold;
 
-class Text : public DrawingTest
+class Text : public testing::Test
 {
 protected:
     // A run without text that shows only as a block of colour.

@@ -8,4 +8,5 @@ class CSafePtr : public std::unique_ptr<T>
 {
 public:
     using std::unique_ptr<T>::unique_ptr;
+    CSafePtr(std::unique_ptr<T> owner) : std::unique_ptr<T>(std::move(owner)) {}
 };

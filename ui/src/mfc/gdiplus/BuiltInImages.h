@@ -1,6 +1,6 @@
 #pragma once
 
-// Written by scripts/artwork: PNG files as Base64 text, in the order of BuiltInImage.
+// Written by scripts/artwork: Base64 of PNG files, in the order of BuiltInImage.
 
 #include <array>
 

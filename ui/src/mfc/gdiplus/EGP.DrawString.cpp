@@ -39,8 +39,8 @@ const GP::ResolvedFont* GP::EGP::Resolve(const EGPFont& font) const
         last = {.face = font.face, .size = font.size, .style = font.style};
         if (const auto family = GetEGPFontFamily(font, &last.hint))
         {
-            last.font.reset(new Gdiplus::Font(family.get(), static_cast<float>(font.size), font.style & kGdiplusStyles,
-                                              Gdiplus::UnitPixel));
+            last.font = std::make_unique<Gdiplus::Font>(family.get(), static_cast<float>(font.size),
+                                                        font.style & kGdiplusStyles, Gdiplus::UnitPixel);
         }
     }
     return last.font ? &last : nullptr;

@@ -103,10 +103,9 @@ void EGP::Init(int cx, int cy, Gdiplus::SmoothingMode smoothing)
         return;
 
     m_pixels.assign(static_cast<std::size_t>(cx) * cy, 0);
-    m_backBuffer.reset(new Gdiplus::Bitmap(cx, cy, cx * int{sizeof(ARGB)}, PixelFormat32bppPARGB,
-                                           reinterpret_cast<BYTE*>(m_pixels.data())));
-    if (m_backBuffer)
-        Attach(*m_backBuffer, smoothing);
+    m_backBuffer = std::make_unique<Gdiplus::Bitmap>(cx, cy, cx * int{sizeof(ARGB)}, PixelFormat32bppPARGB,
+                                                     reinterpret_cast<BYTE*>(m_pixels.data()));
+    Attach(*m_backBuffer, smoothing);
     if (!m_graphics)
         m_backBuffer.reset();
 }
@@ -329,7 +328,7 @@ void EGP::DrawScaled(Gdiplus::Bitmap& image, const Rect& target, const Rect& sou
         m_graphics->DrawImage(&image, target, source.X, source.Y, source.Width, source.Height, Gdiplus::UnitPixel));
 }
 
-void EGP::DrawUnscaled(Gdiplus::Bitmap& image, Point at, Rect source)
+void EGP::DrawUnscaled(Gdiplus::Bitmap& image, const Point& at, Rect source)
 {
     const SIZE size = ImageSize(&image);
     const Point shift(at.X - source.X, at.Y - source.Y);
@@ -361,7 +360,7 @@ void EGP::DrawImageTempVertical(Gdiplus::Bitmap* image, int x, int y, int cy, in
     DrawThreeSlice(image, Point(x, y), true, cy, topHeight, bottomHeight);
 }
 
-void EGP::DrawThreeSlice(Gdiplus::Bitmap* image, Point at, bool vertical, int length, int head, int tail)
+void EGP::DrawThreeSlice(Gdiplus::Bitmap* image, const Point& at, bool vertical, int length, int head, int tail)
 {
     if (!m_graphics || !image)
         return;

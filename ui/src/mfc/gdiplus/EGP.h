@@ -114,8 +114,9 @@ private:
     [[nodiscard]] Gdiplus::Rect VisiblePart(const Gdiplus::Rect& area) const;
     [[nodiscard]] std::span<ARGB> Row(const Gdiplus::Rect& area, int y);
     void DrawScaled(Gdiplus::Bitmap& image, const Gdiplus::Rect& target, const Gdiplus::Rect& source);
-    void DrawUnscaled(Gdiplus::Bitmap& image, Gdiplus::Point at, Gdiplus::Rect source);
-    void DrawThreeSlice(Gdiplus::Bitmap* image, Gdiplus::Point at, bool vertical, int length, int head, int tail);
+    void DrawUnscaled(Gdiplus::Bitmap& image, const Gdiplus::Point& at, Gdiplus::Rect source);
+    void DrawThreeSlice(Gdiplus::Bitmap* image, const Gdiplus::Point& at, bool vertical, int length, int head,
+                        int tail);
 
     std::vector<ARGB> m_pixels; // the back buffer's: premultiplied, top row first
     CSafePtr<Gdiplus::Bitmap> m_backBuffer;
