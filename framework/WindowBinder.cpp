@@ -125,6 +125,9 @@ void CWindowBinder::ReleaseAll()
 
 void CWindowBinder::UnbindAll()
 {
+    // Unbinding a window drops its tool tip, which must not take that as a reason to destroy its own.
+    for (const auto& [window, object] : m_objects)
+        object->m_created = false;
     while (!m_objects.empty())
         Unbind(*m_objects.begin()->second);
 }

@@ -14,9 +14,10 @@ namespace
 {
 TEST(String, FormatsAnyLengthAlsoFromItself)
 {
-    CString text = std::string(5000, 'x');
+    const std::string filler(5000, 'x');
+    CString text = filler;
     text.Format("%s %lld건", text.GetString(), 1LL << 40);
-    EXPECT_EQ(text.View(), std::string(5000, 'x') + " 1099511627776건");
+    EXPECT_EQ(text.View(), filler + " 1099511627776건");
 }
 
 TEST(String, FindsNoLetterInsideADoubleByteCharacter)
