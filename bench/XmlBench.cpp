@@ -18,7 +18,7 @@ namespace
 using Microsoft::WRL::ComPtr;
 
 constexpr size_t kLarge = 10'000'000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 5;
 
 void Require(bool condition, const char* what)
 {
@@ -71,8 +71,14 @@ void ReportScaling(const char* what, const char* piece)
     const std::string large = Reply(piece, kLarge);
     const std::string tenth = Reply(piece, kLarge / 10);
     const auto parseLarge = [&] { Parse(large); };
-    const auto parseTenth = [&] { Parse(tenth); };
-    bench::ReportRatio(what, "1 MB of the same", bench::Race(kRounds, parseLarge, parseTenth), 12);
+    const auto parseTenths = [&] {
+        for (int i = 0; i < 10; ++i)
+            Parse(tenth);
+    };
+    // Both sides run about equally long, so that a busy machine interrupts them alike.
+    bench::Times times = bench::Race(kRounds, parseLarge, parseTenths);
+    times.reference /= 10;
+    bench::ReportRatio(what, "1 MB of the same", times, 12);
 }
 } // namespace
 

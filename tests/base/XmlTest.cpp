@@ -67,6 +67,7 @@ TEST(Xml, BuildsTheTree)
         {"<a></x></A><b/></a>", "[a[b]]"},
         {"<a><b><c></a></b><d/>", "[a[b[c]]][d]"},
         {"<a><a></a><b/></a></a><c/>", "[a[a][b]][c]"},
+        {"<a><b></x></b><c></b><d/></a>", "[a[b][c[d]]]"},
         {"<a><lost <b/></a>", "[a[b]]"},
         {"<a><![CDATA[ open", "[a'<![CDATA[ open']"},
         {"<a><!-- open <b/>", "[a]"},

@@ -86,8 +86,9 @@ int CAceXmlParser::Parse()
     const CAceXmlAttr* encoding = m_document->FindAttr("encoding");
     m_converted = encoding && encoding->m_value.View().EqualsNoCase("UTF-8");
     if (m_converted)
-        m_text = ERecode(m_text, kUtf8CodePage, kAnsiCodePage);
-    ParseContent();
+        ParseContent(ERecode(m_text, kUtf8CodePage, kAnsiCodePage));
+    else
+        ParseContent(m_text);
     m_openCounts.clear();
     return 0;
 }
@@ -109,9 +110,9 @@ bool CAceXmlParser::ParseDeclarations()
     return true;
 }
 
-void CAceXmlParser::ParseContent()
+void CAceXmlParser::ParseContent(std::string_view text)
 {
-    m_rest = m_text.c_str();
+    m_rest = text.substr(0, text.find('\0'));
     CAceXmlNode* current = m_document;
     for (size_t at = m_rest.find('<'); at != kNotFound; at = m_rest.find('<'))
     {
@@ -162,30 +163,35 @@ CAceXmlNode* CAceXmlParser::ParseTag(CAceXmlNode* current)
     CAceXmlNode* element = current->AddChild(name);
     ParseAttributes(element, inside.substr(name.size()));
     element->m_closed = emptyElement;
-    if (emptyElement)
-        return current;
-    ++m_openCounts[name];
-    return element;
+    return emptyElement ? current : element;
 }
 
 // Closes the innermost open element of that name and all inside it. Without one, nothing is closed.
 CAceXmlNode* CAceXmlParser::CloseElement(CAceXmlNode* current, std::string_view name)
 {
-    const auto open = m_openCounts.find(name);
-    if (open == m_openCounts.end() || open->second == 0)
+    if (current == m_document || (current->m_name != name && !IsOpen(current, name)))
         return current;
 
-    for (; current != m_document; current = current->m_parent)
+    for (bool found = false; !found; current = current->m_parent)
     {
+        found = current->m_name == name;
         current->m_closed = true;
-        if (current->m_name == name)
-        {
-            --open->second;
-            return current->m_parent;
-        }
-        --m_openCounts[current->m_name];
+        if (current->m_counted)
+            --m_openCounts[current->m_name];
     }
     return current;
+}
+
+// Each element is counted at most once, and in a well-formed text none is.
+bool CAceXmlParser::IsOpen(CAceXmlNode* current, std::string_view name)
+{
+    for (; current != m_document && !current->m_counted; current = current->m_parent)
+    {
+        current->m_counted = true;
+        ++m_openCounts[current->m_name];
+    }
+    const auto open = m_openCounts.find(name);
+    return open != m_openCounts.end() && open->second > 0;
 }
 
 void CAceXmlParser::ParseAttributes(CAceXmlNode* node, std::string_view tagText)

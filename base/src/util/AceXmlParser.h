@@ -2,7 +2,6 @@
 
 #include "util/AceXmlNode.h"
 
-#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,7 +13,7 @@
 class CAceXmlParser
 {
 public:
-    // `document` is expected to be empty. The parser keeps its own copy of the text.
+    // `document` is expected to be empty. The text is not copied and must live until Parse returns.
     CAceXmlParser(CAceXmlNode* document, ETextView text);
 
     // -1 for an empty text or a declaration without its end, else 0.
@@ -24,16 +23,17 @@ public:
 
 private:
     bool ParseDeclarations();
-    void ParseContent();
+    void ParseContent(std::string_view text);
     void ParseCData(CAceXmlNode* current);
     CAceXmlNode* ParseTag(CAceXmlNode* current);
     CAceXmlNode* CloseElement(CAceXmlNode* current, std::string_view name);
+    bool IsOpen(CAceXmlNode* current, std::string_view name);
     static void ParseAttributes(CAceXmlNode* node, std::string_view tagText);
 
     CAceXmlNode* m_document;
-    std::string m_text;
+    std::string_view m_text;
     bool m_converted = false;
-    std::string_view m_rest; // what is left to read of m_text, up to its first NUL
+    std::string_view m_rest; // what is left to read
     // How many elements of each name are open, so that a stray closing tag costs no climb through all of them.
     std::unordered_map<std::string_view, int> m_openCounts;
 };
