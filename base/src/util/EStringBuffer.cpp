@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <string>
 
 namespace EString
 {
@@ -42,14 +44,13 @@ int64_t WithSpareRoom(int64_t need)
 // Makes `bytes` the text from `offset` on, first growing the array to `grownCapacity` when they do not fit.
 bool WriteAt(_Buffer* record, int offset, const char* bytes, int length, int64_t grownCapacity)
 {
+    std::string aside;
     if (length > record->capacity - offset)
     {
-        // Growing may move the array, and `bytes` with it.
-        const uintptr_t distance = reinterpret_cast<uintptr_t>(bytes) - reinterpret_cast<uintptr_t>(record->data);
-        const bool ownText = distance < static_cast<uintptr_t>(record->length);
+        // Growing may move the array, and with it `bytes` that lie inside.
+        if (std::less_equal<>()(record->data, bytes) && std::less<>()(bytes, record->data + record->length))
+            bytes = aside.assign(bytes, static_cast<size_t>(length)).data();
         Resize(record, grownCapacity);
-        if (ownText)
-            bytes = record->data + distance;
     }
     const int count = std::min(length, record->capacity - offset);
     if (!record->data || (count < length && !record->fixed))
