@@ -6,12 +6,13 @@ from functools import cache
 from pathlib import Path
 
 AUTHORITY = "authority.der"
+CACHE_NAME = "certificates-1"  # Count up when _make changes.
 LIFE_IN_DAYS = 3650
 
 
 def prepare(cache_folder):
     """Returns the folder that holds the certificates, making them when the cache has none."""
-    folder = cache_folder / "certificates"
+    folder = cache_folder / CACHE_NAME
     if not folder.exists():
         cache_folder.mkdir(parents=True, exist_ok=True)
         with tempfile.TemporaryDirectory(dir=cache_folder) as scratch:
@@ -55,6 +56,8 @@ def _make(folder):
         openssl(f"req -new -key server.key -out request.csr -subj /CN={host} -addext subjectAltName=DNS:{host}")
         openssl(f"x509 -req -in request.csr -copy_extensions copy -CA {issuer}.pem -CAkey {issuer}.key "
                 f"-set_serial {serial} -days {days} -out {name}.pem")
+        with open(folder / f"{name}.pem", "a") as chain:
+            chain.write((folder / f"{issuer}.pem").read_text())
     # Without its key, the authority can never vouch for anything else.
     for spent in ("authority.key", "stranger.key", "request.csr"):
         (folder / spent).unlink()

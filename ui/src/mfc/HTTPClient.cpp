@@ -1,5 +1,6 @@
 #include "mfc/HTTPClient.h"
 
+#include "Module.h"
 #include "mfc/EHttpWords.h"
 #include "util/QuarnLog.h"
 
@@ -42,6 +43,17 @@ bool ReadToEnd(HINTERNET request, std::string& body)
     return false;
 }
 } // namespace
+
+CHTTPClient::~CHTTPClient()
+{
+    // A global client may outlive WinINet, which has then taken its handles with it.
+    if (AfxIsProcessExiting())
+    {
+        m_exchange.Release();
+        m_connection.Release();
+        m_session.Release();
+    }
+}
 
 bool CHTTPClient::Open()
 {

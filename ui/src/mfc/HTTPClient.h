@@ -29,6 +29,8 @@ public:
         bool secure = false;
     };
 
+    ~CHTTPClient();
+
     // Starts afresh with a new internet handle, which serves every request until Close. Comes before AddParam.
     bool Open();
     // Gives back the handles, and drops the answer and the parameters.

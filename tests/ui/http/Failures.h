@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/StandIn.h"
+
+#include <array>
+#include <functional>
+
+// The ways in which an exchange goes wrong, which neither client may take for success.
+namespace test
+{
+// Short, so that waiting it out is quick. A slow machine that misses it fails sooner, as these cases expect anyway.
+constexpr int kShortTimeoutMs = 300;
+
+struct Failure
+{
+    const char* name;
+    std::function<std::string()> arrange; // gives the address to ask for "get_company_org"
+};
+
+inline std::string MemberPage(server::Port port = server::Port::Http)
+{
+    return server::Url("/member.jsp", port);
+}
+
+inline auto Failures()
+{
+    const auto after = [](auto order, auto... arguments) {
+        return [=] {
+            order("/member.jsp", arguments..., server::Turns{});
+            return MemberPage();
+        };
+    };
+    return std::to_array<Failure>({
+        {"refused connection", [] { return "http://127.0.0.1:1/member.jsp"; }},
+        {"silence", after(server::StaySilent)},
+        {"hang-up before the head", after(server::AnswerRaw, "")},
+        {"stalled body", after(server::Stall, 20)},
+        {"body one byte short", after(server::Cut, -1)},
+        {"no body at all", after(server::Cut, 0)},
+        {"short body, header in lower case",
+         after(server::AnswerRaw, "HTTP/1.1 200 OK\r\ncontent-length: 99\r\n\r\n<a/>")},
+        {"unreadable status line", after(server::AnswerRaw, "HTTP/1.1 fine OK\r\nContent-Length: 4\r\n\r\n<a/>")},
+    });
+}
+} // namespace test

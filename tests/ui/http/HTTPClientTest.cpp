@@ -1,0 +1,139 @@
+#include "mfc/HTTPClient.h"
+
+#include "Failures.h"
+#include "thread/Timing.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+namespace server = test::server;
+using server::Port;
+
+TEST(FormClientAddress, IsSplitIntoSchemeHostPortAndPath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://host/data/sync.jsp", "https:// host 443 /data/sync.jsp secure"},
+        {"HTTPS://host:8443", "https:// host 8443 / secure"},
+        {"HTTP://host:8080/x?y=1", "http:// host 8080 /x?y=1"},
+        {"host/x", "http:// host 80 /x"},
+        {"http://host/at/12:30", "http:// host 80 /at/12:30"},
+        {"host/go?to=https://other", "http:// host 80 /go?to=https://other"},
+        {"http://host:/x", "http:// host 0 /x"},
+    };
+    for (const auto& [url, expected] : cases)
+    {
+        const CHTTPClient::Address address = CHTTPClient::ParseUrl(url);
+        EXPECT_EQ(std::string(address.scheme) + ' ' + address.host.c_str() + ' ' + std::to_string(address.port) + ' ' +
+                      address.path.c_str() + (address.secure ? " secure" : ""),
+                  expected);
+    }
+}
+
+class FormClient : public testing::Test
+{
+protected:
+    FormClient()
+    {
+        server::Reset();
+        EXPECT_TRUE(m_client.Open());
+    }
+
+    bool Post(const std::string& url) { return m_client.Request(url.c_str()); }
+
+    bool ListMembers(const std::string& url)
+    {
+        m_client.AddParam("mode", "get_company_org");
+        return Post(url);
+    }
+
+    CHTTPClient m_client;
+};
+
+TEST_F(FormClient, APostIsTheFormAndHeadersThatTheServerReliesOn)
+{
+    const std::string answer = "<item>한글" + std::string(100'000, '.') + "</item>";
+    server::Answer("/data/sync.jsp", 200, answer);
+    m_client.AddParam("a", "x y~똠");
+    m_client.AddParam("b", '2');
+    m_client.AddParam("c", int64_t{5'000'000'000});
+    m_client.AddParam("d", nullptr);
+    ASSERT_TRUE(Post(server::Url("/data/sync.jsp")));
+    EXPECT_TRUE(m_client.GetAnswer() == answer);
+    EXPECT_STREQ(m_client.GetContentType().c_str(), "text/xml; charset=EUC-KR");
+
+    const server::Request sent = server::Requests().at(0);
+    EXPECT_EQ(sent.body, "a=x+y%7E%8C%63&b=2&c=5000000000&d=");
+    EXPECT_EQ(sent.Field("a"), "x y~똠");
+    EXPECT_EQ(sent.Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent.Header("Referer"), "http://localhost/data");
+    EXPECT_EQ(sent.Header("User-Agent"), "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.1; Trident/7.0;)");
+}
+
+TEST_F(FormClient, NothingOfOneRequestCarriesOverToTheNext)
+{
+    m_client.AddParam("lost", "1");
+    EXPECT_FALSE(Post("http://localhost:99999/"));
+    ASSERT_TRUE(ListMembers(test::MemberPage()));
+    server::Answer("/", 200, "");
+    EXPECT_TRUE(Post(server::Url(""))) << "an empty answer is an answer";
+    EXPECT_TRUE(m_client.GetAnswer().IsEmpty());
+
+    const auto sent = server::Requests();
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].body, "mode=get_company_org");
+    EXPECT_EQ(sent[1].body, "");
+}
+
+TEST_F(FormClient, ALongLivedClientGathersNoHandles)
+{
+    // WinINet numbers its handles from the lowest that is free.
+    const auto freeHandle = [] { return EHttp::OpenSession("probe").Get(); };
+    ASSERT_TRUE(ListMembers(test::MemberPage()));
+    const HINTERNET before = freeHandle();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(ListMembers(test::MemberPage()));
+    EXPECT_EQ(freeHandle(), before);
+}
+
+TEST_F(FormClient, OnlyAGatewayTimeOutIsTriedAgainFiveTimesInAll)
+{
+    const struct
+    {
+        int status;
+        int times;
+        bool succeeds;
+        size_t requests;
+    } cases[] = {{504, 4, true, 5}, {504, 5, false, 5}, {500, 1, false, 1}};
+    for (const auto& [status, times, succeeds, requests] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << times << " x " << status);
+        server::Reset();
+        server::Answer("/member.jsp", status, "busy", {1, times});
+        server::Answer("/member.jsp", 200, "done");
+        EXPECT_EQ(ListMembers(test::MemberPage()), succeeds);
+        EXPECT_STREQ(m_client.GetAnswer().c_str(), succeeds ? "done" : "busy");
+        EXPECT_EQ(server::Requests("get_company_org").size(), requests);
+    }
+}
+
+TEST_F(FormClient, OnlyATrustedCertificateIsAccepted)
+{
+    for (const Port port : {Port::UnknownIssuer, Port::WrongName, Port::Expired})
+        EXPECT_FALSE(ListMembers(test::MemberPage(port)));
+    EXPECT_TRUE(server::Requests().empty());
+    EXPECT_TRUE(ListMembers(test::MemberPage(Port::Https)));
+}
+
+TEST_F(FormClient, ABrokenExchangeFailsWithinTheTimeOut)
+{
+    m_client.SetTimeout(test::kShortTimeoutMs / 2);
+    for (const auto& [name, arrange] : test::Failures())
+    {
+        server::Reset();
+        const int64_t start = EGetTimeMs();
+        EXPECT_FALSE(ListMembers(arrange())) << name;
+        EXPECT_LT(EGetTimeMs() - start, EHttp::kDefaultTimeoutMs) << name;
+    }
+}
+} // namespace
