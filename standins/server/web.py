@@ -4,6 +4,8 @@ from collections import namedtuple
 
 from . import forms
 
+FIRST_SEND = 16384
+
 Request = namedtuple("Request", "method path head body fields")
 Reply = namedtuple("Reply", "status body")
 
@@ -14,7 +16,10 @@ def serve(service, connection, reader):
         if fault and fault.action in BREAKDOWNS:
             BREAKDOWNS[fault.action](connection, reply, fault)
             return
-        connection.sendall(_head(reply) + reply.body)
+        # A small reply leaves in one packet, and a large one is not copied.
+        connection.sendall(_head(reply) + reply.body[:FIRST_SEND])
+        if len(reply.body) > FIRST_SEND:
+            connection.sendall(memoryview(reply.body)[FIRST_SEND:])
 
 
 def _read_request(reader):

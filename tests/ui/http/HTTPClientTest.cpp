@@ -70,6 +70,14 @@ TEST_F(FormClient, APostIsTheFormAndHeadersThatTheServerReliesOn)
     EXPECT_EQ(sent.Header("User-Agent"), "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.1; Trident/7.0;)");
 }
 
+TEST_F(FormClient, AnAnswerOfUnknownLengthIsReadToItsEnd)
+{
+    const std::string answer = std::string(100'000, '.') + "끝";
+    server::AnswerRaw("/raw", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + answer);
+    EXPECT_TRUE(Post(server::Url("/raw")));
+    EXPECT_TRUE(m_client.GetAnswer() == answer);
+}
+
 TEST_F(FormClient, NothingOfOneRequestCarriesOverToTheNext)
 {
     m_client.AddParam("lost", "1");

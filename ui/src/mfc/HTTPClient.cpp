@@ -12,6 +12,10 @@ namespace
 constexpr char kUserAgent[] = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.1; Trident/7.0;)";
 constexpr int kTries = 5;
 
+constexpr size_t kPieceSize = 16384;
+// An announced length is only a claim, so no more memory than this is set aside for it.
+constexpr int64_t kMostRoomOnTrust = 16 << 20;
+
 constexpr DWORD kLongestStatus = 32;
 constexpr DWORD kLongestContentType = 1024;
 constexpr DWORD kLongestHead = 1024 * 1024;
@@ -29,16 +33,28 @@ CEString RefererHeader(const CHTTPClient::Address& address)
     return CEString::Format("Referer:%s%s%s", address.scheme.c_str(), address.host.c_str(), folder.c_str());
 }
 
-// Appends to a std::string: a CAceStr grows to the exact need, and would copy the whole answer for every piece.
-bool ReadToEnd(HINTERNET request, std::string& body)
+// False when the body broke off or does not fit into memory; GetLastError has the reason.
+bool ReadBody(HINTERNET request, CAceStr& body)
 {
-    std::array<char, 16384> piece;
+    const int64_t announced = EHttp::AnnouncedLength(request);
+    const auto firstRoom = static_cast<size_t>(std::clamp<int64_t>(announced, 0, kMostRoomOnTrust));
+    std::array<char, kPieceSize> piece;
     DWORD count = 0;
     while (InternetReadFile(request, piece.data(), piece.size(), &count))
     {
         if (count == 0)
-            return true;
-        body.append(piece.data(), count);
+        {
+            SetLastError(EHttp::kErrorShortBody);
+            return body.GetLength() >= announced;
+        }
+        // Left to itself a CAceStr grows to the exact need, and would copy the whole answer for every piece.
+        const size_t length = body.GetLength();
+        if (body.GetCapacity() - length < count && !body.Reserve(std::max<size_t>({count, length, firstRoom})))
+        {
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return false;
+        }
+        body.Append(std::string_view(piece.data(), count));
     }
     return false;
 }
@@ -188,10 +204,7 @@ bool CHTTPClient::RequestPost(const Address& address, const std::string& body)
 
 bool CHTTPClient::Response()
 {
-    std::string body;
-    const bool ended = ReadToEnd(m_exchange.Get(), body) || Fail();
-    m_answer = body;
-
+    const bool complete = ReadBody(m_exchange.Get(), m_answer) || Fail();
     if (!EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_RAW_HEADERS_CRLF, kLongestHead))
     {
         Fail();
@@ -199,12 +212,7 @@ bool CHTTPClient::Response()
         return false;
     }
     m_contentType = EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_CONTENT_TYPE, kLongestContentType).value_or("");
-
-    if (!ended)
-        return false;
-    if (std::ssize(body) < EHttp::AnnouncedLength(m_exchange.Get()))
-        return Fail(EHttp::kErrorShortBody);
-    return m_answer.GetLength() == std::ssize(body) || Fail(ERROR_NOT_ENOUGH_MEMORY);
+    return complete;
 }
 
 bool CHTTPClient::Fail(DWORD error)
