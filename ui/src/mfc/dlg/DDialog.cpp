@@ -25,6 +25,13 @@ bool IsOnDisplay(HWND window)
     return (GetWindowLong(window, GWL_STYLE) & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE;
 }
 
+// The style bit alone would not do: in a dialog or a radio button it means something else.
+bool IsMultiLineEdit(HWND window)
+{
+    return (GetWindowLong(window, GWL_STYLE) & ES_MULTILINE) &&
+           (SendMessage(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
+}
+
 // A window may name another one to have its dialogs centred on.
 HWND CenterWindowOf(HWND window)
 {
@@ -173,8 +180,7 @@ bool CDDialog::Swallows(const MSG& message) const
         return false;
     if (message.wParam == VK_ESCAPE)
         return HasFlag(DialogFlag::SwallowEscape);
-    return message.wParam == VK_RETURN && HasFlag(DialogFlag::SwallowEnter) &&
-           (GetWindowLong(message.hwnd, GWL_STYLE) & ES_MULTILINE) == 0;
+    return message.wParam == VK_RETURN && HasFlag(DialogFlag::SwallowEnter) && !IsMultiLineEdit(message.hwnd);
 }
 
 BOOL CDDialog::PreTranslateMessage(MSG* message)

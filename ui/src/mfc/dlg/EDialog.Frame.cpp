@@ -4,6 +4,7 @@
 #include "mfc/dlg/SkinFrame.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -15,6 +16,18 @@ UniqueRegion CreateRoundBottomRegion(CSize size, int radius)
     const UniqueRegion bottom(CreateRoundRectRgn(0, size.cy / 2, size.cx + 1, size.cy + 1, 2 * radius, 2 * radius));
     CombineRgn(region.Get(), region.Get(), bottom.Get(), RGN_OR);
     return region;
+}
+
+// Filling or outlining a window-sized path takes GDI+ tens of milliseconds however small the clip, and a child that
+// shows its parent has the dialog erased at every repaint. So the usual frame is drawn as the rectangle it is.
+bool IsWholeRectangle(const Gdiplus::GraphicsPath& path, const GP::EGP& gp)
+{
+    std::array<Gdiplus::Point, 4> points;
+    if (path.GetPointCount() != std::ssize(points) || path.GetPathPoints(points.data(), points.size()) != Gdiplus::Ok)
+        return false;
+    return std::ranges::all_of(points, [&](const Gdiplus::Point& point) {
+        return (point.X == 0 || point.X == gp.Width() - 1) && (point.Y == 0 || point.Y == gp.Height() - 1);
+    });
 }
 } // namespace
 
@@ -78,7 +91,9 @@ void CEDialog::CreateFramePath(Gdiplus::GraphicsPath* path)
         AddCornerRectPath(*path, m_lastSize.cx - 1, m_lastSize.cy - 1, diameters);
     };
 
-    if (radius == 0 || skin.GetShape() == SkinShape::Painted)
+    if (radius == 0)
+        path->AddRectangle(Gdiplus::Rect(0, 0, m_lastSize.cx - 1, m_lastSize.cy - 1));
+    else if (skin.GetShape() == SkinShape::Painted)
         outline(EGPCorners::All(radius));
     else if (skin.GetShape() == SkinShape::RoundTop)
         outline({.topLeft = radius, .topRight = radius});
@@ -140,7 +155,9 @@ bool CEDialog::PaintBackground(GP::EGP& gp)
 {
     const CESkin& skin = *GetSkin();
     const ARGB color = skin.GetColor(SkinColor::Window);
-    if (skin.GetRadius() > 0)
+    // Where a region cuts the corners, a rounded fill would leave pixels inside it unpainted.
+    const bool cutByRegion = !IsChild() && skin.GetShape() != SkinShape::None;
+    if (skin.GetRadius() > 0 && !cutByRegion)
         gp.FillRoundRect(color, color, 0, 0, gp.Width(), gp.Height(), skin.GetRadius());
     else
         gp.Clear(color);
@@ -158,7 +175,13 @@ void CEDialog::FillBackground(GP::EGP& gp, Gdiplus::GraphicsPath* path)
 {
     const CESkin& skin = *GetSkin();
     if (skin.GetImage(SkinImage::Background) == 0)
-        gp.FillPath(skin.GetColor(SkinColor::Window), skin.GetColor(SkinColor::Window), *path);
+    {
+        const ARGB color = skin.GetColor(SkinColor::Window);
+        if (IsWholeRectangle(*path, gp))
+            gp.FillRect(color, 0, 0, gp.Width(), gp.Height());
+        else
+            gp.FillPath(color, color, *path);
+    }
     OnAfterFill(gp);
 }
 
@@ -195,7 +218,11 @@ void CEDialog::DrawTitle(GP::EGP& gp, EGPTextLine* title, Gdiplus::RectF box)
 
 void CEDialog::DrawBorder(GP::EGP& gp, Gdiplus::GraphicsPath* path)
 {
-    gp.DrawPath(GetSkin()->GetColor(SkinColor::Frame), *path);
+    const ARGB color = GetSkin()->GetColor(SkinColor::Frame);
+    if (IsWholeRectangle(*path, gp))
+        gp.DrawRect(1, color, 0, 0, gp.Width(), gp.Height());
+    else
+        gp.DrawPath(color, *path);
 }
 
 std::unique_ptr<Gdiplus::Bitmap> CEDialog::LoadIconImage()
