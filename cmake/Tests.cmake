@@ -44,3 +44,10 @@ function(zup_add_tests folder)
             FAIL_REGULAR_EXPRESSION "ignoring exception")
     endforeach()
 endfunction()
+
+# zup_add_e2e_tests(FOLDER [SHARDS N]): a program that drives the built module through test::Host. It lies in a folder
+# without DLLs, because the module looks for libraries beside its host, and a test must be able to leave one out.
+function(zup_add_e2e_tests folder)
+    set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/e2e)
+    zup_add_tests(${folder} SERVER NEEDS ZupImport QuarnExcel ZupAddr ZupData ${ARGN})
+endfunction()
