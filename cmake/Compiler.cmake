@@ -23,5 +23,5 @@ add_link_options(-static -fstack-protector-strong)
 set(ZUP_WARNINGS -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wsuggest-override -Wformat-security -Werror)
 
 set(ZUP_SYSTEM_HEADERS
-    <winsock2.h> <windows.h> <commctrl.h> <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <span> <string>
-    <string_view> <unordered_map> <vector>)
+    <winsock2.h> <windows.h> <commctrl.h> <objidl.h> <gdiplus.h> <wininet.h> <algorithm> <array> <atomic> <chrono>
+    <cmath> <functional> <list> <map> <memory> <optional> <span> <string> <string_view> <unordered_map> <vector>)

@@ -3,7 +3,7 @@ enable_language(C)
 set(INSTALL_GTEST OFF)
 add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-zup_precompile(test_headers ${ZUP_SYSTEM_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+zup_precompile(test_headers ${ZUP_SYSTEM_HEADERS} <filesystem> <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(test_headers PRIVATE gmock)
 
 # zup_add_tests(FOLDER [SERVER] [SHARDS N] [LINK LIBRARY...] [NEEDS TARGET...])

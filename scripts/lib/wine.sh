@@ -82,3 +82,8 @@ trust_certificate() {
         "$(printf '030000000100000014000000%s2000000001000000%02x%02x0000%s' "$digest" $((size % 256)) $((size / 256)) \
             "$(od -An -v -tx1 "$2" | tr -d ' \n')" | sed 's/../&,/g; s/,$//')" >>"$1/system.reg"
 }
+
+# use_window_manager PREFIX: for a prefix that is to show on a real desktop, and is not running yet.
+use_window_manager() {
+    printf '\n[Software\\\\Wine\\\\X11 Driver]\n"Managed"="Y"\n"Decorated"="Y"\n' >>"$1/user.reg"
+}
