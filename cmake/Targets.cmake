@@ -27,6 +27,14 @@ function(zup_own_code target)
     endif()
 endfunction()
 
+# zup_build_in_batches(TARGET): compiles its sources a batch at a time, which is several times faster than one by one.
+# The price: two files of one target must not use the same name for different private things.
+function(zup_build_in_batches target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 14)
+    # GCC takes an included .cpp for a header, and warns of its private base classes.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # zup_add_layer(NAME INCLUDE_ROOT [LIBRARY...]): a static library of every source under INCLUDE_ROOT.
 function(zup_add_layer name root)
     zup_sources(sources ${root}/*.cpp)
@@ -34,4 +42,5 @@ function(zup_add_layer name root)
     target_include_directories(${name} PUBLIC ${root})
     target_link_libraries(${name} PUBLIC ${ARGN})
     zup_own_code(${name})
+    zup_build_in_batches(${name})
 endfunction()

@@ -2,6 +2,7 @@
 
 import json
 import pathlib
+import re
 import shlex
 import subprocess
 import sys
@@ -24,20 +25,27 @@ def words_of(entry):
             yield word
 
 
-def for_clang(entry, folders):
+def files_of(entry):
+    """The entry's file and, if that is a batch, the sources in it."""
+    yield entry["file"]
+    if "/Unity/" in entry["file"]:
+        yield from re.findall(r'#include "(.*)"', pathlib.Path(entry["file"]).read_text())
+
+
+def for_clang(entry, file, folders):
     words = list(words_of(entry))
     options = [word for word in words if word.startswith(KEPT_OPTIONS)]
     system = folders + [folder for option, folder in zip(words, words[1:]) if option == "-isystem"]
     # Without carets clang does not count aloud the warnings that it hides in system headers.
-    arguments = ["clang++", "--target=x86_64-w64-mingw32", "-nostdinc++", "-fno-caret-diagnostics", *options]
-    arguments += [f"-isystem{folder}" for folder in system] + ["-c", entry["file"]]
-    return {"directory": entry["directory"], "file": entry["file"], "arguments": arguments}
+    arguments = ["clang++", "--target=x86_64-w64-mingw32", "-nostdinc++", "-include", "winsock2.h", "-fno-caret-diagnostics", *options]
+    arguments += [f"-isystem{folder}" for folder in system] + ["-c", file]
+    return {"directory": entry["directory"], "file": file, "arguments": arguments}
 
 
 def main():
-    entries = [entry for entry in json.load(sys.stdin) if entry["file"].endswith(".cpp")]
+    entries = [entry for entry in json.load(sys.stdin) if entry["file"].endswith((".cpp", "_cxx.cxx"))]
     folders = library_folders("x86_64-w64-mingw32-g++-posix")
-    json.dump([for_clang(entry, folders) for entry in entries], sys.stdout, indent=1)
+    json.dump([for_clang(entry, file, folders) for entry in entries for file in files_of(entry)], sys.stdout, indent=1)
 
 
 main()

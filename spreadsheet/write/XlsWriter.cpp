@@ -9,9 +9,9 @@ namespace
 {
 using Biff::Record;
 
-constexpr Capacity kCapacity{65'536, 256};
+constexpr Capacity kXlsCapacity{65'536, 256};
 constexpr size_t kMaxFonts = 500;
-constexpr size_t kMaxStyles = 4'000;
+constexpr size_t kMaxXlsStyles = 4'000;
 
 // A workbook begins with 15 named styles and the style of untouched cells.
 constexpr uint16_t kNamedStyles = 15;
@@ -179,7 +179,7 @@ private:
     {
         constexpr uint32_t kBuiltInNormalStyle = 0xFF008000;
 
-        Require(m_styles.Values().size() <= kMaxStyles, "too many styles");
+        Require(m_styles.Values().size() <= kMaxXlsStyles, "too many styles");
         Xf named;
         named.kind = Xf::kLockedNamedStyle;
         for (uint16_t i = 0; i < kNamedStyles; ++i)
@@ -211,7 +211,7 @@ private:
 
 Bytes WriteXls(const Draft& draft)
 {
-    draft.RequireFit(kCapacity);
+    draft.RequireFit(kXlsCapacity);
     return WriteCompoundFile(Biff::kStreamName, XlsWriter(draft).Stream());
 }
 } // namespace QE

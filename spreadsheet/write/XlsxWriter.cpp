@@ -7,8 +7,8 @@ namespace QE
 {
 namespace
 {
-constexpr Capacity kCapacity{1'048'576, 16'384};
-constexpr size_t kMaxStyles = 64'000;
+constexpr Capacity kXlsxCapacity{1'048'576, 16'384};
+constexpr size_t kMaxXlsxStyles = 64'000;
 
 constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -154,7 +154,7 @@ private:
 
     [[nodiscard]] Xml Styles() const
     {
-        Require(m_styles.Values().size() < kMaxStyles, "too many styles");
+        Require(m_styles.Values().size() < kMaxXlsxStyles, "too many styles");
 
         Xml xml;
         xml << "<styleSheet xmlns=\"" << kMainNamespace << "\"><fonts count=\"" << m_draft.Fonts().size() << "\">";
@@ -214,7 +214,7 @@ private:
 
 Bytes WriteXlsx(const Draft& draft)
 {
-    draft.RequireFit(kCapacity);
+    draft.RequireFit(kXlsxCapacity);
     return XlsxWriter(draft).Write();
 }
 } // namespace QE

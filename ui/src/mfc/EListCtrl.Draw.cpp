@@ -16,14 +16,14 @@ struct CEListCtrl::CellLook
 
 namespace
 {
-constexpr int kCheckBoxWidth = 20; // with its margin
+constexpr int kCellCheckBoxWidth = 20; // with its margin
 constexpr ARGB kProgressOutline = 0xFFB2B2B2;
 
 void DrawCheckBox(GP::EGP& context, ARGB pen, ARGB fill, bool checked)
 {
     constexpr int kSize = 16;
     const int top = (context.Height() - kSize) / 2;
-    context.FillRoundRect(pen, fill, kCheckBoxWidth - kSize, top, kSize, kSize, 2);
+    context.FillRoundRect(pen, fill, kCellCheckBoxWidth - kSize, top, kSize, kSize, 2);
     if (!checked || !context.GetGraphics())
         return;
     const Gdiplus::Point mark[] = {{8, top + 7}, {11, top + 10}, {15, top + 5}};
@@ -91,7 +91,7 @@ void CEListCtrl::DrawCell(GP::EGP& context, const ELItem& cell, const CellLook& 
     else if (cell.IsCheckBox())
     {
         DrawCheckBox(context, look.text, look.back, cell.checkState == ELItem::Checked);
-        DrawCellText(context, cell, look, kCheckBoxWidth, look.text);
+        DrawCellText(context, cell, look, kCellCheckBoxWidth, look.text);
     }
     else
     {

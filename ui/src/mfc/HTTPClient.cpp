@@ -18,7 +18,7 @@ constexpr int64_t kMostRoomOnTrust = 16 << 20;
 
 constexpr DWORD kLongestStatus = 32;
 constexpr DWORD kLongestContentType = 1024;
-constexpr DWORD kLongestHead = 1024 * 1024;
+constexpr DWORD kLongestRawHead = 1024 * 1024;
 
 int ToInt(std::string_view text)
 {
@@ -205,7 +205,7 @@ bool CHTTPClient::RequestPost(const Address& address, const std::string& body)
 bool CHTTPClient::Response()
 {
     const bool complete = ReadBody(m_exchange.Get(), m_answer) || Fail();
-    if (!EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_RAW_HEADERS_CRLF, kLongestHead))
+    if (!EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_RAW_HEADERS_CRLF, kLongestRawHead))
     {
         Fail();
         ELOG_ERROR("CHTTPClient::Response", "HTTP HEAD READ FAIL : %lu", m_lastError);

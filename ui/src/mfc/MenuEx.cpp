@@ -13,7 +13,7 @@ constexpr CMenuObject::Colours kHighlighted{RGB(0x00, 0x6D, 0xB4), RGB(0xFF, 0xF
 
 constexpr int kSeparatorHeight = 5;
 constexpr int kMargin = 2;
-constexpr int kIconGap = 4;
+constexpr int kMenuIconGap = 4;
 constexpr CSize kTextPadding{4, 6};
 constexpr int kFallbackFontTenths = 90;
 
@@ -105,7 +105,7 @@ void CMenuEx::DrawItem(DRAWITEMSTRUCT* item)
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colours.text);
     CRect text = rect;
-    text.DeflateRect(kMargin + (m_iconSize > 0 ? m_iconSize + kIconGap : 0), kMargin, 0, kMargin);
+    text.DeflateRect(kMargin + (m_iconSize > 0 ? m_iconSize + kMenuIconGap : 0), kMargin, 0, kMargin);
     dc.DrawText(object.text.View(), text, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
 }
 

@@ -11,7 +11,7 @@ namespace
 constexpr int kGlyphMargin = 8;
 constexpr int kMaxGlyphSize = 18;
 constexpr int kButtonMargin = 4;
-constexpr int kButtonGap = 2;
+constexpr int kNcButtonGap = 2;
 constexpr int kTitleMargin = 5;
 constexpr int kIconGap = 3;
 
@@ -98,7 +98,7 @@ void CEDialogWnd::PlaceCaptionButtons()
     m_closeButton.SetPosition(m_hWnd, height, &next);
     if (HasSkinStyle(WS_MINIMIZEBOX))
     {
-        next.x -= kButtonGap;
+        next.x -= kNcButtonGap;
         m_minimizeButton.SetPosition(m_hWnd, height, &next);
     }
 }

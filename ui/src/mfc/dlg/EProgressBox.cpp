@@ -11,7 +11,7 @@ DWORD g_EProgressStyle = WS_DLGFRAME | WS_SYSMENU;
 
 namespace
 {
-constexpr int kDefaultPadding = 6;
+constexpr int kProgressPadding = 6;
 constexpr int kRowHeight = 25;
 constexpr int kBarHeight = 20;
 constexpr int kButtonWidth = 60;
@@ -133,7 +133,7 @@ void CEProgressBox::LayoutControls()
     constexpr UINT kWholeRow = Place::Bottom | Place::Left | Place::Redraw | Place::EndRow;
     constexpr int kFill = CEUiHelper::kFill;
 
-    CEUiHelper layout(GetClientRect(), GetContentPadding(kDefaultPadding));
+    CEUiHelper layout(GetClientRect(), GetContentPadding(kProgressPadding));
     if (CEButton& button = IsShown(m_stop) ? m_stop : m_close; IsShown(button))
         layout.Add(&button, kButtonWidth, kRowHeight, kButtonGap, kRowHeight,
                    Place::Bottom | Place::Right | Place::Redraw);

@@ -10,8 +10,8 @@ namespace
 constexpr CSize kMinSize(200, 30);
 constexpr CSize kMaxSize(600, 200);
 constexpr CSize kEmptyTextSize(50, 30);
-constexpr CSize kRoomAroundText(30, 10);
-constexpr int kDefaultPadding = 3;
+constexpr CSize kRoomAroundNotice(30, 10);
+constexpr int kToastPadding = 3;
 } // namespace
 
 IMPLEMENT_DYNAMIC(CETostBox, CEDialogWnd)
@@ -78,13 +78,13 @@ bool CETostBox::OnInitWindow()
     m_label.SetTrimming(Gdiplus::StringTrimmingNone);
 
     // The text is measured in the room that the widest toast has for it, so that it wraps as it will be drawn.
-    const int besideText = AddIcon() + kRoomAroundText.cx;
+    const int besideText = AddIcon() + kRoomAroundNotice.cx;
     CSize text = kEmptyTextSize;
     if (!m_text.IsEmpty())
         m_label.MeasurePage(&text, kMaxSize.cx - besideText);
 
     const CRect padding = GetContentPadding(0);
-    const int height = std::max(kMinSize.cy, text.cy + kRoomAroundText.cy) + padding.top + padding.bottom;
+    const int height = std::max(kMinSize.cy, text.cy + kRoomAroundNotice.cy) + padding.top + padding.bottom;
     const CSize client(std::clamp(text.cx + besideText, kMinSize.cx, kMaxSize.cx), std::min<int>(height, kMaxSize.cy));
     const CRect outer = GetSkin()->CalcWindowRect(CRect(CPoint(), client));
     SetWindowSize(outer.Width(), outer.Height(), false);
@@ -109,7 +109,7 @@ int CETostBox::AddIcon()
 
 void CETostBox::LayoutControls()
 {
-    CEUiHelper layout(GetClientRect(), GetContentPadding(kDefaultPadding));
+    CEUiHelper layout(GetClientRect(), GetContentPadding(kToastPadding));
     layout.Add(&m_label, CEUiHelper::kFill, CEUiHelper::kFill, CEUiHelper::kNoGap, CEUiHelper::kAutoLine,
                Place::Bottom | Place::Left | Place::Show | Place::Redraw | Place::EndRow);
 }
