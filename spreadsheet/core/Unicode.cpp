@@ -82,7 +82,7 @@ Text DecodeUtf16(ByteView bytes, std::endian order)
     Text text;
     text.reserve(bytes.size() / sizeof(char16_t));
     for (ByteReader reader(bytes); reader.Left() > 0;)
-        text += std::rotl(reader.U16(), order == std::endian::big ? 8 : 0);
+        text += static_cast<char16_t>(std::rotl(reader.U16(), order == std::endian::big ? 8 : 0));
     return text;
 }
 } // namespace QE

@@ -120,7 +120,7 @@ DirectoryEntry ReadEntry(ByteView directory, uint32_t id)
 
     DirectoryEntry entry{};
     while ((entry.name.size() + 1) * sizeof(char16_t) < nameSize)
-        entry.name += name.U16();
+        entry.name += static_cast<char16_t>(name.U16());
     entry.isStream = fields.U8() == kStreamType;
     fields.Skip(1); // colour in the tree
     entry.left = fields.U32();

@@ -23,14 +23,15 @@ Text FillPicture(TextView picture, TextView digits)
 {
     auto places = std::ranges::count_if(picture, IsPlace);
     Text reversed;
-    for (auto c = picture.rbegin(); c != picture.rend(); ++c)
+    for (; !picture.empty(); picture.remove_suffix(1))
     {
-        if (!IsPlace(*c))
+        const char16_t c = picture.back();
+        if (!IsPlace(c))
         {
-            reversed += *c;
+            reversed += c;
             continue;
         }
-        if (digits.empty() && *c == kZeroPlace)
+        if (digits.empty() && c == kZeroPlace)
             reversed += u'0';
         const size_t count = --places == 0 ? digits.size() : std::min<size_t>(digits.size(), 1);
         reversed.append(digits.rbegin(), digits.rbegin() + static_cast<ptrdiff_t>(count));

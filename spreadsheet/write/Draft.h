@@ -15,7 +15,7 @@ struct Font
     Text face;
     uint32_t points = 0;
 
-    auto operator<=>(const Font&) const = default;
+    auto operator<=>(const Font&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct CellStyle
@@ -24,7 +24,7 @@ struct CellStyle
     uint32_t font = 0; // an index into Draft::Fonts
     bool bordered = false;
 
-    auto operator<=>(const CellStyle&) const = default;
+    auto operator<=>(const CellStyle&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 struct DraftCell

@@ -50,9 +50,9 @@ TEST(Csv, ReadsFieldsAndRefusesWhatIsNoTable)
 
 TEST(Csv, RefusesMoreThanFiveMillionCells)
 {
-    const std::string wideRow = std::string(4999, ',') + "x";
-    EXPECT_EQ(ReadSheet(wideRow + std::string(999, '\n') + "y", 0).Rows(), 1000U);
-    EXPECT_THROW(ReadSheet(wideRow + std::string(1000, '\n') + "y", 0), Refusal);
+    const std::string wideRow = Repeat("x,", 5000);
+    EXPECT_EQ(ReadSheet(wideRow + Repeat("\n", 999) + "y", 0).Rows(), 1000U);
+    EXPECT_THROW(ReadSheet(wideRow + Repeat("\n", 1000) + "y", 0), Refusal);
 }
 
 ByteWriter Cell(int row, int column)
@@ -175,7 +175,7 @@ TEST(Xlsx, ReadsXmlInUtf16)
 
 TEST(Xlsx, RefusesXmlThatUnpacksWithoutBound)
 {
-    EXPECT_EQ(Show(Zipped(PackageOf("<!--" + std::string(3'000'000, 'x') + "-->"))), kRefused);
+    EXPECT_EQ(Show(Zipped(PackageOf("<!--" + Repeat("x", 3'000'000) + "-->"))), kRefused);
     EXPECT_EQ(Show(Zipped(PackageOf(Repeat("<a>", 100) + Repeat("</a>", 100)))), kRefused);
 }
 } // namespace
