@@ -71,16 +71,20 @@ TEST(Lock, CountsItsDepthAndIgnoresASurplusUnlock)
     EXPECT_EQ(lock.GetOwner(), "");
 }
 
-TEST(Timing, PumpConsumesAQuitAndStopsThere)
+TEST(Timing, PumpStopsAtAQuitAndLeavesItInTheQueue)
 {
     const Counter window;
     window.Post();
-    PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 0, 0);
+    PostThreadMessageA(GetCurrentThreadId(), WM_QUIT, 7, 0);
     window.Post();
     EPumpMessages(INFINITE);
     EXPECT_EQ(Counter::count, 1);
-    EPumpMessages(INFINITE);
-    EXPECT_EQ(Counter::count, 2);
+
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
+        DispatchMessageA(&message);
+    EXPECT_EQ(message.message, UINT{WM_QUIT});
+    EXPECT_EQ(message.wParam, 7U);
 }
 
 TEST(Timing, PumpReturnsFromAQueueThatNeverEmpties)

@@ -26,9 +26,10 @@ void EPumpMessages(unsigned limitMs)
 {
     const ULONGLONG deadline = GetTickCount64() + limitMs;
     MSG message{};
-    while (GetTickCount64() < deadline && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) &&
-           message.message != WM_QUIT)
+    while (GetTickCount64() < deadline && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
     {
+        if (message.message == WM_QUIT)
+            return PostQuitMessage(static_cast<int>(message.wParam));
         TranslateMessage(&message);
         AfxRethrowFromCallbacks([&] { DispatchMessageA(&message); });
     }

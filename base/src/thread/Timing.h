@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// Dispatches the calling thread's waiting messages, for `limitMs` at most. A WM_QUIT is consumed and ends the call.
+// Dispatches the calling thread's waiting messages, for `limitMs` at most. A WM_QUIT ends the call, and is left for
+// the loop further out.
 void EPumpMessages(unsigned limitMs = 100);
 
 // Milliseconds since 1970-01-01 00:00 UTC.
