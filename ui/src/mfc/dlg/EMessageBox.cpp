@@ -157,12 +157,14 @@ void CEMessageBox::FitToText()
     if (m_page.GetCount() > 0)
         m_label.MeasurePage(&text, g_EMsgBoxMaxTextWidth - sides);
 
-    const int width = std::max<int>(text.cx + sides + kRoomAroundText.cx, g_EMsgBoxMinWidth);
     const int height = GetHeightAroundText() + text.cy;
+    const bool scrolls = height > g_EMsgBoxMaxHeight;
+    const int scrollBar = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int width = std::max<int>(text.cx + sides + kRoomAroundText.cx + scrollBar, g_EMsgBoxMinWidth);
     SetWindowSize(width, std::min(std::max(height, g_EMsgBoxMinHeight), g_EMsgBoxMaxHeight), true);
 
     // After the sizing, which gave the label the size that its scroll range depends on.
-    if (height > g_EMsgBoxMaxHeight)
+    if (scrolls)
         m_label.UpdateScroll();
     else
         ShowScrollBar(m_label, SB_VERT, FALSE);
