@@ -72,7 +72,7 @@ TEST_F(FormClient, APostIsTheFormAndHeadersThatTheServerReliesOn)
 
 TEST_F(FormClient, AnAnswerOfUnknownLengthIsReadToItsEnd)
 {
-    const std::string answer = std::string(100'000, '.') + "끝";
+    const std::string answer = "<item>" + std::string(100'000, '.') + "</item>";
     server::AnswerRaw("/raw", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + answer);
     EXPECT_TRUE(Post(server::Url("/raw")));
     EXPECT_TRUE(m_client.GetAnswer() == answer);
