@@ -11,3 +11,18 @@
 #define IDP_TOAST 4270
 #define IDB_MENU_ICONS 14002   // blank, chosen
 #define IDB_STATUS_ICONS 14009 // waiting, working, passed, registered, warning, error
+
+// The frame and the button faces of the dialogs built on CFramedDialog, and their common cancel button.
+#define IDB_FRAME_TOP 14020
+#define IDB_FRAME_LEFT 14021
+#define IDB_FRAME_RIGHT 14022
+#define IDB_FRAME_BOTTOM 14023
+#define IDB_FRAME_CLOSE 14024
+#define IDB_OK 243
+#define IDB_CANCEL 262
+#define IDB_EXPORT 14001
+#define IDB_CHECK_BOXES 14003
+#define IDB_SELECT_ALL 14004
+#define IDB_SELECT_NONE 14005
+#define IDB_NEXT 14007
+#define IDC_CANCEL_BUTTON 1002

@@ -6,10 +6,11 @@ import math
 import textwrap
 from pathlib import Path
 
-from PIL import Image, ImageColor, ImageDraw
+from PIL import Image, ImageColor, ImageDraw, ImageFont
 
 ROOT = Path(__file__).resolve().parents[2]
 OVERSAMPLING = 16
+FONT = "NanumBarunGothicBold.ttf"
 
 WHITE = "#FFFFFF"
 BLACK = "#000000"
@@ -19,6 +20,7 @@ CAPTION = "#F7F7F9"
 HAIRLINE = "#E4E4EA"
 INK = "#555555"
 GREY = "#9A9AA6"
+FRAME = "#777777"
 TRACK = "#E9E9EE"
 MENU = "#F4F4F4"
 VIOLET = "#6461FA"
@@ -76,6 +78,12 @@ class Canvas:
 
         return self._paint(colour, shape)
 
+    def caption(self, colour, size, text):
+        """Centred. Drawn at its real size, where the font's hints keep it sharp."""
+        centre = [side // 2 for side in self.image.size]
+        ImageDraw.Draw(self.image).text(centre, text, colour, ImageFont.truetype(FONT, size), anchor="mm")
+        return self
+
     def cross(self, colour, width, centre, arm):
         near, far = centre - arm, centre + arm
         return self.stroke(colour, width, (near, near), (far, far)).stroke(colour, width, (near, far), (far, near))
@@ -125,10 +133,39 @@ def caption_strip():
     return Canvas(200, 32, CAPTION).box(HAIRLINE, 0, 31, 200, 32).image
 
 
-def close_button():
+def close_button(size):
     """Normal, hover, pressed. Opaque, since the caption is not painted behind its buttons."""
     states = ((CAPTION, INK), (RED, WHITE), ("#B32A23", WHITE))
-    return row(*[Canvas(24, 24, CAPTION).box(back, 0, 0, 24, 24, 5).cross(mark, 1.4, 12, 4.5) for back, mark in states])
+    faces = [Canvas(size, size, CAPTION).box(back, 0, 0, size, size, 5) for back, _ in states]
+    return row(*[face.cross(mark, 1.4, size / 2, 4.5) for face, (_, mark) in zip(faces, states)])
+
+
+def frame_pieces():
+    """Cut from one small window: the strips are 200 wide, the sides 100 high."""
+    top, edge = 34, 6
+    height = top + 100 + edge
+    window = Canvas(200, height, FRAME).box(WHITE, 1, 1, 199, height - 1)
+    window.box(CAPTION, 1, 1, 199, top).box(HAIRLINE, 1, top - 1, 199, top)
+    return {
+        "FrameTop.bmp": window.image.crop((0, 0, 200, top)),
+        "FrameLeft.bmp": window.image.crop((0, top, edge, top + 100)),
+        "FrameRight.bmp": window.image.crop((200 - edge, top, 200, top + 100)),
+        "FrameBottom.bmp": window.image.crop((0, top + 100, 200, height)),
+    }
+
+
+def button(text, main=False):
+    """Normal, hover, pressed. The main button of a dialog is filled."""
+    backs = (VIOLET, "#7B79FB", "#4F4CD8") if main else ("#F0F0F5", "#E4E3FF", "#D2D0FD")
+    ink = WHITE if main else "#202020"
+    return row(*[Canvas(75, 25, WHITE).box(back, 0, 0, 75, 25, radius=5).caption(ink, 12, text) for back in backs])
+
+
+def check_boxes():
+    """None, clear, checked."""
+    clear = Canvas(16, 16).box(INK, 1, 1, 15, 15, radius=2).box(WHITE, 2, 2, 14, 14, radius=1)
+    checked = Canvas(16, 16).box(VIOLET, 1, 1, 15, 15, radius=2).tick(WHITE, 1.8, size=0.7)
+    return keyed(row(Canvas(16, 16), clear, checked))
 
 
 def scroll_thumb(colour):
@@ -157,7 +194,16 @@ def module_pictures():
     thumb, active_thumb = scroll_thumb("#C4C4CE"), scroll_thumb("#8E8E9C")
     return {
         "Caption.bmp": caption_strip(),
-        "CloseButton.bmp": close_button(),
+        "CloseButton.bmp": close_button(24),
+        "FrameClose.bmp": close_button(20),
+        **frame_pieces(),
+        "ButtonOk.bmp": button("확인", main=True),
+        "ButtonNext.bmp": button("다음", main=True),
+        "ButtonExport.bmp": button("내보내기", main=True),
+        "ButtonCancel.bmp": button("취소"),
+        "ButtonSelectAll.bmp": button("전체선택"),
+        "ButtonSelectNone.bmp": button("전체해제"),
+        "CheckBoxes.bmp": check_boxes(),
         "MenuIcons.bmp": menu_icons(),
         "StatusIcons.bmp": status_icons(),
         "ScrollV.bmp": thumb,
