@@ -36,11 +36,12 @@ void ShowLabels(CWnd& parent)
     Sheet sheet(&parent, "글", 580, 380);
     std::list<CEStatic> labels;
     const auto add = [&](const char* text, DWORD style, int height = 40) -> CEStatic& {
-        labels.emplace_back().Create(text, Sheet::kControl | style, sheet.Place(170, height), &sheet);
+        labels.emplace_back().SetBorderColor(0xFFCCCCCC);
+        labels.back().Create(text, Sheet::kControl | style, sheet.Place(170, height), &sheet);
         return labels.back();
     };
 
-    add("왼쪽", WS_BORDER).SetBorderColor(0xFFA0A0A0);
+    add("왼쪽", WS_BORDER);
     add("가운데", SS_CENTER).SetBackColor(0xFFF2F2F2);
     add("오른쪽", SS_RIGHT).SetBackColor(0xFFF2F2F2);
     add("", 0).SetLine(RichLine());
@@ -73,13 +74,14 @@ void ShowEdits(CWnd& parent)
         edit.SetPadding(4, 3, 4, 2);
         edit.SetCornerRadius(radius);
         edit.SetBorderColors(0xFF7A7A7A, 0xFF605DF7, 0xFF7A7A7A);
+        edit.SetColor(Skin::Slot::BackDisabled, 0xFFF2F2F2);
         edit.CreateEx(0, "Edit", text, Sheet::kControl | WS_BORDER | style, sheet.Place(170, height), &sheet, 0);
         return edit;
     };
 
     add("홍길동", 0, 0).SetFocus();
     add("둥근 테두리", 0, 4);
-    add("읽기 전용", ES_READONLY, 0).SetColor(Skin::Slot::BackDisabled, 0xFFF2F2F2);
+    add("읽기 전용", ES_READONLY, 0);
     add("", 0, 4).SetHint("이름을 입력하세요");
     add("", ES_PASSWORD, 4).SetHint("비밀번호");
     add("secret", ES_PASSWORD, 4);

@@ -79,7 +79,7 @@ TEST_F(Button, TakesTheSkinUnlessCodeColouredItAndIsNeverBlackWhenDisabled)
     EXPECT_EQ(ColorAt(m_host, 10, 10), 0xFFA0A0A0);
 }
 
-TEST_F(Button, CheckBoxTogglesBeforeItsParentHearsOfTheClick)
+TEST_F(Button, CheckBoxTogglesAndItsParentHearsOfTheClick)
 {
     Create(m_button, BS_AUTOCHECKBOX);
     m_button.SetBorderColors(kRed, kGreen, kRed);
@@ -88,10 +88,12 @@ TEST_F(Button, CheckBoxTogglesBeforeItsParentHearsOfTheClick)
     EXPECT_EQ(ColorAt(m_button, 2, 15), kRed);
     EXPECT_EQ(ColorAt(m_button, 8, 15), kGreen);
     EXPECT_EQ(m_host.commands.size(), 1U);
+    m_button.SendMessage(WM_ESKIN_SETCOLOR, static_cast<WPARAM>(Slot::BackPressed), kGreen);
+    EXPECT_EQ(ColorAt(m_button, 8, 15), kOpaqueBlack) << "the mark never vanishes in the background";
 
     Press(m_button);
     EXPECT_EQ(m_button.GetCheck(), BST_UNCHECKED);
-    EXPECT_NE(ColorAt(m_button, 8, 15), kGreen);
+    EXPECT_EQ(ColorAt(m_button, 8, 15), ColorAt(m_button, 100, 15));
 }
 
 TEST_F(Button, RadioButtonsOfAGroupHandTheSelectionOn)

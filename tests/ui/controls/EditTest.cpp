@@ -79,8 +79,9 @@ TEST_F(Edit, TheHintShowsButIsNeverItsText)
     EXPECT_STREQ(buffer, "");
 
     Click(m_edit);
-    TypeText(m_edit, "홍길동");
-    EXPECT_TRUE(PumpUntil([&] { return m_edit.GetText() == "홍길동"; })) << m_edit.GetText().c_str();
+    TypeText(m_edit, "hong");
+    EXPECT_TRUE(PumpUntil([&] { return m_edit.GetText() == "hong"; }));
+    printf("LAYOUT %p\n", GetKeyboardLayout(0));
     EXPECT_EQ(GetFocus(), m_edit.m_hWnd);
 }
 

@@ -36,18 +36,6 @@ StateSlots SlotsOf(UINT state)
         return {Slot::BackHover, Slot::BorderHover, Slot::TextHover};
     return {Slot::BackNormal, Slot::BorderNormal, Slot::TextNormal};
 }
-
-void DrawRadioMark(GP::EGP& context, int top, ARGB colour, bool checked)
-{
-    Gdiplus::GraphicsPath circle;
-    circle.AddEllipse(3, top, kMarkSize, kMarkSize);
-    context.DrawPath(colour, circle);
-    if (!checked)
-        return;
-    Gdiplus::GraphicsPath dot;
-    dot.AddEllipse(5, top + 2, kMarkSize - 4, kMarkSize - 4);
-    context.FillPath(colour, colour, dot);
-}
 } // namespace
 
 int CEButton::FrameCount() const
@@ -133,7 +121,7 @@ void CEButton::DrawItem(DRAWITEMSTRUCT* item)
         context.Clear(GetColor(Slot::ExtraNormal));
     // The region leaves a little more of a corner than the face covers, and a clipping parent paints none of it.
     const bool bareCorners = m_rounded && AlphaOf(GetColor(Slot::ExtraNormal)) == 0;
-    if (bareCorners || (ShowsParent() && (!m_imageCache || m_image->kind == EGPImage::Kind::Png)))
+    if (bareCorners || (ShowsParent() && !HasOwnGround()))
         context.DrawParentBackground(m_hWnd);
 
     UINT state = item->itemState;
@@ -148,7 +136,12 @@ void CEButton::DrawItem(DRAWITEMSTRUCT* item)
         slots = SlotsOf(state);
     }
     if (IsCheckable())
+    {
         slots.text = Slot::TextNormal;
+        // A skin made for push buttons may have one colour for border and background, in which no mark would show.
+        if (GetColor(slots.border) == GetColor(slots.back))
+            slots.border = Slot::TextNormal;
+    }
 
     DrawFace(context, state, size.cx, size.cy, GetColor(slots.back), GetColor(slots.border), GetColor(slots.text));
     context.Flush(item->hDC, item->rcItem.left, item->rcItem.top);
@@ -156,7 +149,7 @@ void CEButton::DrawItem(DRAWITEMSTRUCT* item)
 
 void CEButton::DrawFace(GP::EGP& context, UINT state, int cx, int cy, ARGB back, ARGB border, ARGB text)
 {
-    if (!ShowsParent() && (!m_imageCache || m_image->kind == EGPImage::Kind::Png))
+    if (!ShowsParent() && !HasOwnGround())
         DrawBackground(context, cx, cy, back);
     if (m_imageCache)
         DrawImageFrame(context, cx, cy, CurrentFrame(state));
@@ -206,7 +199,9 @@ void CEButton::DrawFrame(GP::EGP& context, int, int cy, ARGB border)
             context.FillRect(border, 3, top + 1, kMarkSize - 3, kMarkSize - 3);
         break;
     case Kind::Radio:
-        DrawRadioMark(context, top, border, m_checked);
+        context.FillRoundRect(border, 0, 3, top, kMarkSize, kMarkSize, kMarkSize / 2);
+        if (m_checked)
+            context.FillRoundRect(border, border, 5, top + 2, kMarkSize - 4, kMarkSize - 4, kMarkSize / 2);
         break;
     }
 }

@@ -61,6 +61,7 @@ private:
     void Click();
     [[nodiscard]] bool IsCheckable() const { return m_kind != Kind::Push; }
     [[nodiscard]] bool ShowsParent() const { return m_transparent || (m_image && m_image->noBackground); }
+    [[nodiscard]] bool HasOwnGround() const { return m_imageCache && m_image->kind != EGPImage::Kind::Png; }
     [[nodiscard]] int FrameCount() const;
     [[nodiscard]] CSize FrameSize() const;
     [[nodiscard]] int CurrentFrame(UINT state) const;

@@ -234,8 +234,8 @@ LRESULT CEListCtrl::OnDeleteAllItems(WPARAM, LPARAM)
 {
     const CSuspendedRedraw suspended(m_redraw ? m_hWnd : nullptr);
     std::vector<std::unique_ptr<ELItem[]>> rows(GetItemCount());
-    for (int item = static_cast<int>(rows.size()) - 1; item >= 0; --item)
-        rows[item] = ReleaseRow(item);
+    for (int item = static_cast<int>(rows.size()); auto& row : rows)
+        row = ReleaseRow(--item);
     m_hotRow = m_hotColumn = -1;
     return Default();
 }

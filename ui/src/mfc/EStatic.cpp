@@ -226,19 +226,14 @@ void CEStatic::Draw(GP::EGP& context)
 void CEStatic::DrawBackground(GP::EGP& context)
 {
     const ARGB back = GetColor(Slot::BackNormal);
-    if (AlphaOf(back) == 0 || (GetExStyle() & WS_EX_TRANSPARENT) != 0)
-    {
+    const bool seeThrough = AlphaOf(back) == 0 || (GetExStyle() & WS_EX_TRANSPARENT) != 0;
+    const ARGB ground = m_rounded ? GetColor(Slot::ExtraNormal) : back;
+    if (seeThrough || AlphaOf(ground) == 0)
         context.DrawParentBackground(m_scroll.IsAttached() ? m_scroll.m_hWnd : m_hWnd);
-    }
-    else if (m_rounded)
-    {
-        context.Clear(GetColor(Slot::ExtraNormal));
-        context.FillRoundRect(GetColor(Slot::BorderNormal), back, context.Width(), context.Height(), m_radii);
-    }
     else
-    {
-        context.Clear(back);
-    }
+        context.Clear(ground);
+    if (m_rounded && !seeThrough)
+        context.FillRoundRect(GetColor(Slot::BorderNormal), back, context.Width(), context.Height(), m_radii);
 }
 
 void CEStatic::DrawPage(GP::EGP& context, const CRect& box)

@@ -43,6 +43,26 @@ Rect Overlap(const Rect& a, const Rect& b)
     return Rect::Intersect(overlap, a, b) ? overlap : Rect();
 }
 
+// How far the centre of a pixel lies inside the edge of a rounded box; negative outside it.
+float DepthInBox(int x, int y, const Rect& box, const EGPCorners& radii)
+{
+    const bool left = 2 * (x - box.X) < box.Width;
+    const bool top = 2 * (y - box.Y) < box.Height;
+    const float across = (left ? x - box.X : box.GetRight() - 1 - x) + 0.5F;
+    const float down = (top ? y - box.Y : box.GetBottom() - 1 - y) + 0.5F;
+    const int corner = top ? (left ? radii.topLeft : radii.topRight) : (left ? radii.bottomLeft : radii.bottomRight);
+    const float radius = std::min({2 * corner, box.Width, box.Height}) / 2.0F;
+    if (across >= radius || down >= radius)
+        return std::min(across, down);
+    return radius - std::hypot(radius - across, radius - down);
+}
+
+// The share, 0 to 255, of a pixel at that depth that lies inside the edge.
+ARGB Coverage(float depth)
+{
+    return static_cast<ARGB>(std::clamp(depth + 0.5F, 0.0F, 1.0F) * kOpaque);
+}
+
 void LogDrawFailure(Gdiplus::Status status)
 {
     if (status != Gdiplus::Ok)
@@ -241,8 +261,27 @@ void EGP::DrawRect(int penWidth, ARGB color, float x, float y, float cx, float c
     DrawRect(penWidth, color, box.X, box.Y, box.Width, box.Height);
 }
 
+// Not every GDI+ anti-aliases paths, and one that does not leaves holes between a curve's fill and its outline.
+void EGP::BlendRoundRect(ARGB pen, ARGB fill, const Rect& box, const EGPCorners& radii)
+{
+    const ARGB outline = Premultiply(pen);
+    const ARGB inside = Premultiply(fill);
+    const Rect area = VisiblePart(box);
+    for (int y = 0; y < area.Height; ++y)
+    {
+        for (int x = area.X; ARGB& pixel : Row(area, y))
+        {
+            const float depth = DepthInBox(x++, area.Y + y, box, radii);
+            const ARGB filled = Coverage(depth - 1);
+            pixel = Over(Scale(inside, filled) + Scale(outline, Coverage(depth) - filled), pixel);
+        }
+    }
+}
+
 void EGP::FillRoundRect(ARGB pen, ARGB fill, int x, int y, int cx, int cy, int radius)
 {
+    if (m_backBuffer)
+        return BlendRoundRect(pen, fill, Rect(x, y, cx, cy), EGPCorners::All(radius));
     if (radius > 0)
     {
         Gdiplus::GraphicsPath path;
@@ -264,6 +303,8 @@ void EGP::FillRoundRect(ARGB pen, ARGB fill, float x, float y, float cx, float c
 
 void EGP::FillRoundRect(ARGB pen, ARGB fill, int cx, int cy, const EGPCorners& radii)
 {
+    if (m_backBuffer)
+        return BlendRoundRect(pen, fill, Rect(0, 0, cx, cy), radii);
     Gdiplus::GraphicsPath path;
     AddCornerRectPath(path, cx - 1, cy - 1, radii.Doubled());
     FillPath(pen, fill, path);
@@ -291,6 +332,8 @@ void EGP::DrawRoundRect(ARGB pen, float x, float y, float cx, float cy, float ra
 
 void EGP::DrawRoundRect(ARGB pen, int cx, int cy, const EGPCorners& radii)
 {
+    if (m_backBuffer)
+        return BlendRoundRect(pen, 0, Rect(0, 0, cx, cy), radii);
     Gdiplus::GraphicsPath path;
     AddCornerRectPath(path, cx - 1, cy - 1, radii.Doubled());
     DrawPath(pen, path);

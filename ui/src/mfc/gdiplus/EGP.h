@@ -114,6 +114,7 @@ private:
     [[nodiscard]] Gdiplus::Rect VisiblePart(const Gdiplus::Rect& area) const;
     [[nodiscard]] std::span<ARGB> Row(const Gdiplus::Rect& area, int y);
     void DrawScaled(Gdiplus::Bitmap& image, const Gdiplus::Rect& target, const Gdiplus::Rect& source);
+    void BlendRoundRect(ARGB pen, ARGB fill, const Gdiplus::Rect& box, const EGPCorners& radii);
     void DrawUnscaled(Gdiplus::Bitmap& image, const Gdiplus::Point& at, Gdiplus::Rect source);
     void DrawThreeSlice(Gdiplus::Bitmap* image, const Gdiplus::Point& at, bool vertical, int length, int head,
                         int tail);
