@@ -81,7 +81,6 @@ TEST_F(Edit, TheHintShowsButIsNeverItsText)
     Click(m_edit);
     TypeText(m_edit, "hong");
     EXPECT_TRUE(PumpUntil([&] { return m_edit.GetText() == "hong"; }));
-    printf("LAYOUT %p\n", GetKeyboardLayout(0));
     EXPECT_EQ(GetFocus(), m_edit.m_hWnd);
 }
 

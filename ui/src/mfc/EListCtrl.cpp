@@ -65,8 +65,9 @@ void CEListCtrl::Init()
 {
     if (g_bEScrollWnd)
         m_scroll.Attach(this, ScrollMode::List);
-    if (HWND tooltip = ListView_GetToolTips(m_hWnd))
-        ::SendMessage(tooltip, TTM_ACTIVATE, FALSE, 0);
+    // The cells bring their own tips. The native tooltip belongs to the top-level window and could outlive the list.
+    if (HWND tooltip = ListView_SetToolTips(m_hWnd, nullptr))
+        ::DestroyWindow(tooltip);
     EnableToolTips();
 
     ModifyStyle(0, LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS);

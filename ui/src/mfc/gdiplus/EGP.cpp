@@ -269,7 +269,7 @@ void EGP::BlendRoundRect(ARGB pen, ARGB fill, const Rect& box, const EGPCorners&
     const Rect area = VisiblePart(box);
     for (int y = 0; y < area.Height; ++y)
     {
-        for (int x = area.X; ARGB& pixel : Row(area, y))
+        for (int x = area.X; ARGB & pixel : Row(area, y))
         {
             const float depth = DepthInBox(x++, area.Y + y, box, radii);
             const ARGB filled = Coverage(depth - 1);
