@@ -81,10 +81,8 @@ void CAceListCtrl::OnCustomDraw(NMHDR* notification, LRESULT* result)
     switch (draw.nmcd.dwDrawStage)
     {
     case CDDS_PREPAINT:
-        *result = CDRF_NOTIFYITEMDRAW;
-        break;
     case CDDS_ITEMPREPAINT:
-        *result = CDRF_NOTIFYSUBITEMDRAW;
+        *result = CDRF_NOTIFYITEMDRAW; // from an item, the same value asks for its sub-items
         break;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
         DrawCell(draw);

@@ -125,8 +125,8 @@ BOOL CEDialog::OnEraseBkgnd(CDC* dc)
             ExcludeChildRect(dc, *caption.button);
     }
 
+    // Only the context clips: a buffer that is painted all over is copied, where a partly painted one is blended.
     GP::EGP gp(m_lastSize.cx, m_lastSize.cy);
-    gp.SetClip(clip.left, clip.top, clip.Width(), clip.Height());
     PaintFrame(gp);
     OnAfterCaption(gp);
     gp.Flush(*dc);
