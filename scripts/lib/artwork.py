@@ -109,9 +109,9 @@ def keyed(image):
     return flat
 
 
-def information(size, colour, letter, width=None):
+def information(size, colour, letter):
     centre = size / 2
-    canvas = Canvas(width or size, size).disc(colour, centre, centre, centre)
+    canvas = Canvas(size, size).disc(colour, centre, centre, centre)
     canvas.disc(letter, centre, size * 0.28, size * 0.085)
     return canvas.stroke(letter, size * 0.13, (centre, size * 0.48), (centre, size * 0.74)).image
 
@@ -211,7 +211,7 @@ def module_pictures():
         "ScrollH.bmp": thumb.transpose(Image.TRANSPOSE),
         "ScrollHActive.bmp": active_thumb.transpose(Image.TRANSPOSE),
         "Progress.png": progress_bar(BLUE),
-        "Toast.png": information(18, WHITE, None, width=26),
+        "Toast.png": information(18, WHITE, None).crop((-6, 0, 26, 18)),  # with room on both sides
     }
 
 

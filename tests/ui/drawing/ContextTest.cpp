@@ -83,6 +83,7 @@ TEST(Context, TheBackBufferGetsThePixelsThatGdiplusWouldDraw)
         context.DrawRect(2, kRed, 4, 1, 7, 6);
         context.DrawImage(picture.get(), 1, 7);
         context.ResetClip();
+        context.FillRoundRect(kRed, kBlue, 8, -1, 5, 4, 0);
         context.FillRect(kRed, 0, 11, 2, 9);
     };
     GP::EGP buffered(12, 12);
@@ -130,6 +131,22 @@ TEST(Context, EachCornerIsRoundedByItsOwnRadius)
         EXPECT_EQ(ExtentOf(context, kRed), (Extent{0, 0, 40, 30}));
         EXPECT_EQ(PixelAt(context, 20, 15), kBlue);
     }
+}
+
+TEST(Context, ARoundedShapeIsSmoothOutsideAndHasNoHolesInside)
+{
+    GP::EGP context(30, 20);
+    context.FillRoundRect(kBlue, kBlue, 30, 20, EGPCorners::All(8));
+    context.DrawRoundRect(kRed, 30, 20, EGPCorners::All(8));
+
+    for (int y = 0; y < 20; ++y)
+    {
+        std::vector<ARGB> half = PixelsOf(*CopyBitmapRect(context.GetBackBuffer(), 0, y, 15, 1));
+        EXPECT_TRUE(std::ranges::is_sorted(half, {}, AlphaOf)) << y;
+        std::ranges::reverse(half);
+        EXPECT_EQ(PixelsOf(*CopyBitmapRect(context.GetBackBuffer(), 15, 19 - y, 15, 1)), half) << y;
+    }
+    EXPECT_THAT(AlphaOf(PixelAt(context, 2, 2)), testing::AllOf(testing::Gt(0), testing::Lt(255)));
 }
 
 TEST(Context, ARadiusTooLargeForItsBoxIsCutToFit)
