@@ -271,6 +271,7 @@ TEST_F(Text, ALineTooLongIsCutAtItsBox)
 TEST_F(Text, ACopiedPictureRunOutlivesItsOriginal)
 {
     EGPTextLine copy;
+    Extent picturePlace;
     {
         EGPText missing;
         missing.imageId = 1;
@@ -280,13 +281,14 @@ TEST_F(Text, ACopiedPictureRunOutlivesItsOriginal)
         picture.textColor = kGreen;
         EGPTextLine original;
         Draw(original.Add(missing).Add(picture));
+        picturePlace = ExtentOf(m_context, kGreen);
         copy.Copy(original);
     }
 
     Draw(copy);
 
     EXPECT_EQ(m_bounds.Width, ImageSize(LoadPngResource(IDP_TOAST).get()).cx);
-    EXPECT_EQ(ExtentOf(m_context).left, 10);
-    EXPECT_NE(ExtentOf(m_context, kGreen), Extent{});
+    EXPECT_NE(picturePlace, Extent{});
+    EXPECT_EQ(ExtentOf(m_context, kGreen), picturePlace);
 }
 } // namespace
