@@ -182,7 +182,7 @@ def status_icons():
     waiting = Canvas(16, 16).disc(GREY, 8, 8, 7).disc(WHITE, 8, 8, 5.6)
     waiting.stroke(GREY, 1.4, (8, 4.6), (8, 8.2), (10.4, 9.6))
     working = Canvas(16, 16).stroke(VIOLET, 2, (5, 3.5), (12.5, 8), (5, 12.5), (5, 3.5), filled=True)
-    passed = Canvas(16, 16).tick(BLUE, 2.4)
+    passed = Canvas(16, 16).tick(WHITE, 4.8).tick(BLUE, 2.4)  # the halo shows it on a selected row
     registered = Canvas(16, 16).disc(GREEN, 8, 8, 7).tick(WHITE, 1.8, size=0.66)
     warning = Canvas(16, 16).stroke(AMBER, 2, (8, 2), (14.6, 13.5), (1.4, 13.5), (8, 2), filled=True)
     warning.box(BLACK, 7.2, 5, 8.8, 10, radius=0.5).disc(BLACK, 8, 12, 1)
