@@ -70,6 +70,7 @@ TYPED_TEST(Leaks, NothingIsLeftByCreatingAndDestroying)
         TypeParam control;
         Build(control, this->m_host);
         this->Repaint();
+        this->m_host.commands.clear();
     }));
 }
 } // namespace
