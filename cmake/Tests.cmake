@@ -1,14 +1,15 @@
 # GoogleTest is built from the sources that Debian's package installs.
 enable_language(C)
 set(INSTALL_GTEST OFF)
-
-# Test code spends its time in the compiler, not at run time.
-add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-O0>)
-
 add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 zup_precompile(test_headers ${ZUP_SYSTEM_HEADERS} <filesystem> <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(test_headers PRIVATE gmock)
+
+# Test code spends its time in the compiler, not at run time. zup_own_code passes this on with the headers.
+foreach(target gtest gmock test_headers)
+    target_compile_options(${target} PRIVATE -O0)
+endforeach()
 
 # zup_add_tests(FOLDER [SERVER] [SHARDS N] [LINK LIBRARY...] [NEEDS TARGET...])
 #
