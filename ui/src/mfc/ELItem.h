@@ -57,11 +57,17 @@ struct ELItem : AObject
 
     [[nodiscard]] bool IsCheckBox() const { return (checkState & CheckBox) != 0; }
     [[nodiscard]] bool IsToggle() const { return (checkState & Toggle) != 0; }
+    // Of a secret not even the length shows.
+    [[nodiscard]] const char* GetShownText() const
+    {
+        return masked && !text.GetText().empty() ? "********" : text.GetText().c_str();
+    }
 
     ARGB textColour = 0; // with alpha 0, the list's
     ARGB backColour = 0; // likewise
     ELText text;
     bool rowEnabled = true;           // in a row's first cell: false makes the row ignore clicks
+    bool masked = false;              // the text is a secret
     int imageIndex = kNoImage;        // in the list's small image list
     int columnCount = 0;              // in a row's first cell: the number of its cells
     int format = HDF_CENTER;          // HDF_LEFT, HDF_RIGHT, HDF_CENTER or kColumnFormat

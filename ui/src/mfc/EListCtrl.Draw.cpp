@@ -153,7 +153,7 @@ void CEListCtrl::DrawProgressCell(GP::EGP& context, const ELItem& cell, const Ce
 
 void CEListCtrl::DrawCellText(GP::EGP& context, const ELItem& cell, const CellLook& look, int x, ARGB colour)
 {
-    const EGPTextLine* rich = cell.text.GetRichLine();
+    const EGPTextLine* rich = cell.masked ? nullptr : cell.text.GetRichLine();
     if (!rich && cell.text.GetText().empty())
         return;
 
@@ -169,7 +169,7 @@ void CEListCtrl::DrawCellText(GP::EGP& context, const ELItem& cell, const CellLo
     if (rich)
         line.Copy(*rich);
     else
-        line.AddText(cell.text.GetText().c_str());
+        line.AddText(cell.GetShownText());
     for (EGPText* run : line)
         run->textColor = ColorOr(run->textColor, colour);
     context.DrawStringF(line, colour, font, GP::Box(x, 0, context.Width() - x, context.Height()));

@@ -126,11 +126,12 @@ int CEListCtrl::InsertItem(int item, const EGPTextLine& text)
     cells[0].format = ELItem::kColumnFormat;
     cells[0].text.Set(text);
 
-    // The native list keeps no second copy of the texts; it asks for them.
+    // The native list keeps no second copy of the texts and icons; it asks for them.
     LVITEM row{};
-    row.mask = LVIF_TEXT | LVIF_PARAM;
+    row.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
     row.iItem = item < 0 ? GetItemCount() : item;
     row.pszText = LPSTR_TEXTCALLBACK;
+    row.iImage = I_IMAGECALLBACK;
     row.lParam = reinterpret_cast<LPARAM>(cells.get());
     const int index = CListCtrl::InsertItem(&row);
     if (index >= 0)
@@ -141,14 +142,18 @@ int CEListCtrl::InsertItem(int item, const EGPTextLine& text)
 void CEListCtrl::OnGetDispInfo(NMHDR* header, LRESULT*)
 {
     LVITEM& request = reinterpret_cast<NMLVDISPINFO*>(header)->item;
-    const ELItem* cell = request.mask & LVIF_TEXT ? GetCell(request.iItem, request.iSubItem) : nullptr;
+    const ELItem* cell = GetCell(request.iItem, request.iSubItem);
     if (!cell)
         return;
+    if (request.mask & LVIF_IMAGE)
+        request.iImage = cell->imageIndex;
+    if ((request.mask & LVIF_TEXT) == 0)
+        return;
     if (header->code == LVN_GETDISPINFOW)
-        lstrcpynW(reinterpret_cast<wchar_t*>(request.pszText), EToWide(cell->text.GetText()).c_str(),
+        lstrcpynW(reinterpret_cast<wchar_t*>(request.pszText), EToWide(cell->GetShownText()).c_str(),
                   request.cchTextMax);
     else
-        lstrcpynA(request.pszText, cell->text.GetText().c_str(), request.cchTextMax);
+        lstrcpynA(request.pszText, cell->GetShownText(), request.cchTextMax);
 }
 
 // The cell, made ready for a new text, or null.
@@ -275,10 +280,12 @@ void CEListCtrl::RedrawItem(int item, int subItem)
 {
     if (!m_redraw)
         return;
-    CRect area;
     if (item == kAll)
-        Invalidate(false);
-    else if (subItem == kAll ? GetItemRect(item, area, LVIR_BOUNDS) : GetCellRect(item, subItem, area))
+        return Invalidate(false);
+    if (const int top = GetTopIndex(); item < top || item > top + GetCountPerPage())
+        return;
+    CRect area;
+    if (subItem == kAll ? GetItemRect(item, area, LVIR_BOUNDS) : GetCellRect(item, subItem, area))
         InvalidateRect(area, false);
 }
 
