@@ -1,5 +1,6 @@
 // The DLL's entry point and its eight exports. api/ZupImport.h says what each is for.
 
+#include "ImportMemberDlg.h"
 #include "ZupImport.h"
 #include "ZupImportApp.h"
 
@@ -12,7 +13,10 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, void* reserved)
 
 int64_t ZUP_ExcelImportMember()
 {
-    return 0;
+    return AfxCallExport([] {
+        CImportMemberDlg dialog;
+        return dialog.DoModal() == IDOK ? dialog.GetRegisteredCount() : 0;
+    });
 }
 
 int64_t ZUP_ExcelExportMember()

@@ -1,5 +1,14 @@
 #pragma once
 
+// The member import.
+#define IDD_IMPORT_MEMBER 129
+#define IDC_MEMBER_LIST 1000
+#define IDC_MEMBER_NEXT 1003
+#define IDC_MEMBER_CLOSE 1004
+#define IDC_MEMBER_HINT 14007
+#define IDC_MEMBER_BACK 14010
+#define IDC_MEMBER_OPEN_FILE 14011
+
 // Pictures, drawn by scripts/artwork.
 #define IDB_CAPTION 4159
 #define IDB_CLOSE_BUTTON 4187
