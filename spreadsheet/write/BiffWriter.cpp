@@ -40,7 +40,10 @@ void BiffWriter::AddSharedTexts(std::span<const TextView> texts, size_t uses)
     Biff::Record record = Biff::Record::Sst;
     ByteWriter fields;
     const auto room = [&] { return Biff::kMaxRecordSize - fields.Size(); };
-    const auto flush = [&] { Add(std::exchange(record, Biff::Record::Continue), std::exchange(fields, {})); };
+    const auto flush = [&] {
+        Add(std::exchange(record, Biff::Record::Continue), fields);
+        fields = {};
+    };
 
     fields.U32(uses).U32(texts.size());
     for (TextView text : texts)
