@@ -23,7 +23,7 @@ INT_PTR CCellTips::HitTest(HWND list, POINT point, TOOLINFO* tool)
 {
     LVHITTESTINFO hit{};
     hit.pt = point;
-    if (ListView_SubItemHitTest(list, &hit) < 0 || (hit.flags & LVHT_ONITEMLABEL) == 0)
+    if (ListView_SubItemHitTest(list, &hit) < 0 || (hit.flags & (LVHT_ONITEMLABEL | LVHT_ONITEMICON)) == 0)
         return -1;
 
     const INT_PTR id = INT_PTR{hit.iItem} * kIdsPerRow + 1 + hit.iSubItem;

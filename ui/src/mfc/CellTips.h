@@ -15,7 +15,7 @@ public:
         int column;
     };
 
-    // For OnToolHitTest: describes the tool of the cell whose label lies under the point. Its id, or -1 for none.
+    // For OnToolHitTest: describes the tool of the cell whose label or icon is at the point. Its id, or -1 for none.
     static INT_PTR HitTest(HWND list, POINT point, TOOLINFO* tool);
     // The cell that a tool id stands for; the column is negative if the id is not a cell's.
     [[nodiscard]] static Cell CellOf(UINT_PTR toolId);
