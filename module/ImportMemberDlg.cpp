@@ -106,6 +106,7 @@ void CImportMemberDlg::InitControls()
     m_list.m_textNormal = kText;
     m_list.m_textSelected = kOpaqueWhite;
     m_list.m_backSelected = 0xFF5198EC;
+    m_list.m_font.size = 12; // in the dialog's size a mobile number can lose its last digit to the column's edge
     m_list.LoadStatusIcons();
 
     m_hint.SetBackColor(0xFFEFEFFF);

@@ -5,6 +5,7 @@
 #include "Import/MemberPages.h"
 #include "PirraApi.h"
 #include "mfc/dlg/EProgressOps.h"
+#include "thread/Timing.h"
 #include "util/QuarnLog.h"
 
 namespace Import
@@ -75,6 +76,7 @@ void CImportMemberDlg::CreateDepartments()
             Import::DoValidateStep4GroupInsert(m_memberPage, parent.m_seqno, group->m_order, group->m_name);
         if (group->IsOnServer() && group->m_matched && group->m_matched->IsOnServer())
             Import::DoValidateStep4GroupOrder(m_groupOrderPage, group->m_seqno, group->m_matched->m_seqno);
+        EPumpMessages();
     }
 }
 

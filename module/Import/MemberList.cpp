@@ -62,7 +62,8 @@ void MemberList::ShowColumnTitle(int column)
 {
     const _FIELD& field = m_map.FieldAt(column);
     LVCOLUMN heading{};
-    heading.mask = LVCF_TEXT | LVCF_WIDTH;
+    heading.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH;
+    heading.fmt = LVCFMT_CENTER;
     heading.pszText = const_cast<char*>(field.title);
     heading.cx = field.width;
     SetColumn(column, &heading);
