@@ -174,8 +174,11 @@ void ChooseField(int field)
 
 Step ChooseSheet(const std::string& path, int line)
 {
-    return WhenShown(
-        {.className = kDialogClass, .control = cmb1}, [path](HWND shown) { ChooseFile(shown, path); }, line);
+    const auto choose = [path](HWND shown) {
+        SetCursorPos(0, 0); // a row under the mouse would lose its colours
+        ChooseFile(shown, path);
+    };
+    return WhenShown({.className = kDialogClass, .control = cmb1}, choose, line);
 }
 
 Step CancelFileDialog(int line)
