@@ -19,6 +19,26 @@ const char* PlainClass()
     AfxRegisterClass(&plain);
     return plain.lpszClassName;
 }
+
+// Stops at the first window that the user could switch to, and answers the last active popup of its family.
+BOOL CALLBACK FindLastActive(HWND window, LPARAM found)
+{
+    const HWND popup = GetLastActivePopup(GetAncestor(window, GA_ROOTOWNER));
+    const bool isAccessory = GetWindowLong(window, GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+    if (isAccessory || !IsWindowVisible(window) || !IsWindowVisible(popup) || !IsWindowEnabled(popup))
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = popup;
+    return FALSE;
+}
+
+// A thread has no active window while the user is in another program, as is likely at the end of long work. A box
+// without an owner would then leave the dialog that waits for it open to clicks.
+HWND LastActiveWindow()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindLastActive, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -51,7 +71,7 @@ CWnd* CWnd::GetSafeOwner(const CWnd* parent)
 
     const CWnd* const main = AfxGetMainWnd();
     if (!main)
-        return nullptr;
+        return FromHandle(LastActiveWindow());
     const HWND root = GetAncestor(*main, GA_ROOT);
     const HWND popup = GetLastActivePopup(root);
     const bool isBehindPopup = !::IsWindowEnabled(root) && ::IsWindowVisible(popup);

@@ -161,6 +161,33 @@ TEST_F(Dialog, LeavesAnOwnerDisabledThatWasSo)
     EXPECT_FALSE(host.IsWindowEnabled());
 }
 
+TEST_F(Dialog, IsModalAlsoWhileTheUserIsInAnotherProgram)
+{
+    CWnd palette;
+    palette.CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, nullptr, "", WS_POPUP, CRect(0, 0, 20, 20), nullptr, 0);
+    palette.ShowWindow(SW_SHOWNA);
+    const auto switchAway = [] {
+        SetActiveWindow(nullptr);
+        ASSERT_EQ(GetActiveWindow(), nullptr);
+    };
+    Form inner;
+    form.onAction = [&] {
+        switchAway();
+        inner.DoModal();
+    };
+
+    switchAway();
+    Show({Then([&] { Click(FindChild(form, IDC_ACTION)); }), When([&] { return inner.IsWindowVisible(); },
+                                                                  [&] {
+                                                                      EXPECT_EQ(GetWindow(form, GW_OWNER), host.m_hWnd);
+                                                                      EXPECT_EQ(GetWindow(inner, GW_OWNER),
+                                                                                form.m_hWnd);
+                                                                      EXPECT_FALSE(form.IsWindowEnabled());
+                                                                      inner.EndDialog(IDOK);
+                                                                      form.EndDialog(IDOK);
+                                                                  })});
+}
+
 TEST_F(Dialog, QuitEndsEveryNestedDialogAndIsPostedAgain)
 {
     Form inner;
