@@ -81,6 +81,11 @@ bool AfxPumpMessages(DWORD limitMs)
     return message != UINT{WM_QUIT};
 }
 
+bool CWinThread::PumpMessage()
+{
+    return HandleNextMessage().value_or(WM_QUIT) != WM_QUIT;
+}
+
 int CWinThread::Run()
 {
     RunLoop([] { return false; }, [this](LONG count) { return OnIdle(count); });

@@ -15,6 +15,8 @@ class CWinThread : public CCmdTarget
     // Called by Run while the queue is empty, with a rising count, until it returns FALSE.
     virtual BOOL OnIdle(LONG count);
 
+    // Handles one waiting message as Run would. False when there is none, or at WM_QUIT, which stays in the queue.
+    static bool PumpMessage();
     // The main loop of a program; returns the code of WM_QUIT. A DLL lives in its host's loop instead.
     int Run();
 

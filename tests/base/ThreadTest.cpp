@@ -106,6 +106,14 @@ TEST(Timing, SleepsUntilATenthOfASecondAfterTheStart)
     ESleepFrom(0); // long past: a negative wait must not become an endless one
 }
 
+TEST(Timing, ALongSleepHandlesMessages)
+{
+    const Counter window;
+    window.Post();
+    ESleepFrom(EGetTimeMs() + 1500);
+    EXPECT_EQ(Counter::count, 1);
+}
+
 TEST_F(Thread, JoinHandlesMessagesAndAsksTheThreadToQuit)
 {
     const Counter window;

@@ -1,24 +1,9 @@
 #include "thread/Timing.h"
 
 #include "Exception.h"
-#include "MessageLoop.h"
+#include "WinApp.h"
 
 #include <windows.h>
-
-namespace
-{
-// Runs the application's own filter too, as its message loop would. A WM_QUIT is left for that loop.
-void HandleWaitingMessages(int atMost)
-{
-    MSG message{};
-    for (int i = 0; i < atMost && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i)
-    {
-        if (message.message == WM_QUIT)
-            return PostQuitMessage(static_cast<int>(message.wParam));
-        AfxDispatchMessage(message);
-    }
-}
-} // namespace
 
 // Unlike AfxPumpMessages it offers nothing to PreTranslateMessage, so Enter and Esc do not act on a dialog that is
 // busy.
@@ -56,7 +41,8 @@ void ESleepFrom(int64_t startMs)
     while (deadline - EGetTimeMs() > kUnpumpedMs)
     {
         SleepEx(kNapMs, TRUE);
-        HandleWaitingMessages(kMessagesPerNap);
+        for (int handled = 0; handled < kMessagesPerNap && CWinThread::PumpMessage();)
+            ++handled;
     }
     if (const int64_t rest = deadline - EGetTimeMs(); rest > 0)
         SleepEx(static_cast<DWORD>(rest), TRUE);
