@@ -19,7 +19,6 @@ class CButton : public CWnd
 
     [[nodiscard]] int GetCheck() const { return static_cast<int>(SendMessage(BM_GETCHECK)); }
     void SetCheck(int check) { SendMessage(BM_SETCHECK, static_cast<WPARAM>(check)); }
-    [[nodiscard]] UINT GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
 
     // For BS_OWNERDRAW.
     virtual void DrawItem(DRAWITEMSTRUCT*) {}
@@ -34,7 +33,6 @@ class CEdit : public CWnd
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     void SetSel(int first, int end) { SendMessage(EM_SETSEL, static_cast<WPARAM>(first), end); }
-    [[nodiscard]] int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
 };
 
 class CProgressCtrl : public CWnd

@@ -31,13 +31,6 @@ int CDC::DrawText(std::string_view text, RECT* rect, UINT format)
     return ::DrawText(m_hDC, text.empty() ? "" : text.data(), static_cast<int>(text.size()), rect, format);
 }
 
-CSize CDC::GetTextExtent(std::string_view text) const
-{
-    CSize size;
-    ::GetTextExtentPoint32(m_hDC, text.data(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
 CClientDC::CClientDC(const CWnd* window) : m_window(GetSafeHwnd(window))
 {
     m_hDC = ::GetDC(m_window);

@@ -22,7 +22,6 @@ public:
     bool CreateCompatibleDC(HDC other);
 
     operator HDC() const { return m_hDC; }
-    [[nodiscard]] HDC GetSafeHdc() const { return m_hDC; }
     [[nodiscard]] int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
     [[nodiscard]] bool IsPrinting() const { return GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER; }
     int GetClipBox(RECT* box) const { return ::GetClipBox(m_hDC, box); }
@@ -35,7 +34,6 @@ public:
     void LineTo(int x, int y) { ::LineTo(m_hDC, x, y); }
     void Rectangle(const RECT* rect) { ::Rectangle(m_hDC, rect->left, rect->top, rect->right, rect->bottom); }
     void FillRect(const RECT* rect, HBRUSH brush) { ::FillRect(m_hDC, rect, brush); }
-    void FrameRect(const RECT* rect, HBRUSH brush) { ::FrameRect(m_hDC, rect, brush); }
     // Leaves the background colour as it was.
     void FillSolidRect(const RECT* rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
@@ -45,7 +43,6 @@ public:
     void Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight);
 
     int DrawText(std::string_view text, RECT* rect, UINT format);
-    [[nodiscard]] CSize GetTextExtent(std::string_view text) const;
     // Of the selected font.
     [[nodiscard]] LOGFONT GetLogFont() const
     {

@@ -12,14 +12,12 @@ public:
     bool Create(int cx, int cy, UINT flags, int initial, int grow);
     // From a strip in the resource module, cut every `cx` pixels; `mask` is the transparent colour.
     bool Create(UINT bitmapId, int cx, int grow, COLORREF mask);
-    void DeleteImageList() { m_list.Reset(); }
 
     operator HIMAGELIST() const { return m_list.Get(); }
     [[nodiscard]] HIMAGELIST GetSafeHandle() const { return m_list.Get(); }
 
     // The index of the first new image, or -1.
     int Add(HBITMAP strip, COLORREF mask) { return ImageList_AddMasked(m_list.Get(), strip, mask); }
-    [[nodiscard]] int GetImageCount() const { return m_list ? ImageList_GetImageCount(m_list.Get()) : 0; }
     void Draw(HDC dc, int image, POINT at, UINT style) const
     {
         ImageList_Draw(m_list.Get(), image, dc, at.x, at.y, style);

@@ -115,10 +115,3 @@ bool CListCtrl::GetItemRect(int item, RECT* rect, int part) const
     rect->left = part;
     return SendMessage(LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(rect));
 }
-
-bool CListCtrl::GetSubItemRect(int item, int subItem, int part, RECT& rect) const
-{
-    rect.left = part;
-    rect.top = subItem;
-    return SendMessage(LVM_GETSUBITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
-}

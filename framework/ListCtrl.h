@@ -39,7 +39,6 @@ class CListCtrl : public CWnd
 
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);
     bool DeleteColumn(int column) { return ListView_DeleteColumn(m_hWnd, column); }
-    bool GetColumn(int column, LVCOLUMN* info) const { return ListView_GetColumn(m_hWnd, column, info); }
     bool SetColumn(int column, const LVCOLUMN* info) { return ListView_SetColumn(m_hWnd, column, info); }
     [[nodiscard]] int GetColumnWidth(int column) const { return ListView_GetColumnWidth(m_hWnd, column); }
     bool SetColumnWidth(int column, int width) { return ListView_SetColumnWidth(m_hWnd, column, width); }
@@ -63,13 +62,11 @@ class CListCtrl : public CWnd
 
     // `part` is an LVIR_ value.
     bool GetItemRect(int item, RECT* rect, int part) const;
-    bool GetSubItemRect(int item, int subItem, int part, RECT& rect) const;
     int SubItemHitTest(LVHITTESTINFO* hit) const { return ListView_SubItemHitTest(m_hWnd, hit); }
     [[nodiscard]] int GetTopIndex() const { return ListView_GetTopIndex(m_hWnd); }
     [[nodiscard]] int GetCountPerPage() const { return ListView_GetCountPerPage(m_hWnd); }
     bool EnsureVisible(int item, bool partialOk) { return ListView_EnsureVisible(m_hWnd, item, partialOk); }
     bool RedrawItems(int first, int last) { return ListView_RedrawItems(m_hWnd, first, last); }
-    bool Scroll(CSize pixels) { return ListView_Scroll(m_hWnd, pixels.cx, pixels.cy); }
 
     // For LVS_OWNERDRAWFIXED.
     virtual void DrawItem(DRAWITEMSTRUCT*) {}

@@ -17,14 +17,11 @@ class CMenu : public CObject
     static CMenu* FromItem(const MEASUREITEMSTRUCT& item);
 
     bool CreatePopupMenu();
-    void DestroyMenu() { m_menu.Reset(); }
     operator HMENU() const { return m_menu.Get(); }
-    [[nodiscard]] HMENU GetSafeHmenu() const { return m_menu.Get(); }
 
     // `content` is the text or, with MF_OWNERDRAW, the item data. With MF_POPUP `id` is a menu's handle.
     bool AppendMenu(UINT flags, UINT_PTR id = 0, const void* content = nullptr);
     [[nodiscard]] int GetMenuItemCount() const { return ::GetMenuItemCount(m_menu.Get()); }
-    void EnableMenuItem(UINT id, UINT flags) { ::EnableMenuItem(m_menu.Get(), id, flags); }
     // With TPM_RETURNCMD the chosen id, or 0.
     int TrackPopupMenu(UINT flags, int x, int y, const CWnd* owner);
 

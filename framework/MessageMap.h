@@ -132,7 +132,6 @@ CWnd* Window(Parameter handle);
 #define ON_WM_DESTROY() MAP_MESSAGE(WM_DESTROY, OnDestroy, void())
 #define ON_WM_NCDESTROY() MAP_MESSAGE(WM_NCDESTROY, OnNcDestroy, void())
 #define ON_WM_SHOWWINDOW() MAP_MESSAGE(WM_SHOWWINDOW, OnShowWindow, void(BOOL, UINT), W(call), L(call))
-#define ON_WM_ENABLE() MAP_MESSAGE(WM_ENABLE, OnEnable, void(BOOL), W(call))
 #define ON_WM_MOVE() MAP_MESSAGE(WM_MOVE, OnMove, void(int, int), CPoint(call.lParam).x, CPoint(call.lParam).y)
 #define ON_WM_SIZE()                                                                                                   \
     MAP_MESSAGE(WM_SIZE, OnSize, void(UINT, int, int), W(call), LOWORD(call.lParam), HIWORD(call.lParam))

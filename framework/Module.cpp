@@ -32,7 +32,6 @@ enum class Ole
 Phase g_phase = Phase::Running;
 Ole g_ole = Ole::Off;
 bool g_socketsStarted = false;
-HINSTANCE g_resources = nullptr;
 
 struct RegisteredClass
 {
@@ -101,12 +100,7 @@ HINSTANCE AfxGetInstanceHandle()
 
 HINSTANCE AfxGetResourceHandle()
 {
-    return g_resources ? g_resources : AfxGetInstanceHandle();
-}
-
-void AfxSetResourceHandle(HINSTANCE resources)
-{
-    g_resources = resources;
+    return AfxGetInstanceHandle();
 }
 
 CWnd* AfxGetMainWnd()

@@ -11,9 +11,8 @@ class CWinApp;
 class CWnd;
 
 HINSTANCE AfxGetInstanceHandle();
-// Where dialog templates, bitmaps and strings are looked for: this module, until another is set.
+// Where dialog templates, bitmaps and strings are looked for.
 HINSTANCE AfxGetResourceHandle();
-void AfxSetResourceHandle(HINSTANCE resources);
 
 // The newest application object, or a plain one when the program has none. Never null.
 CWinApp* AfxGetApp();

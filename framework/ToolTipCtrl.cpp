@@ -10,16 +10,6 @@ TOOLINFO EmptyTool()
     return tool;
 }
 
-TOOLINFO ControlTool(const CWnd* control, const char* text)
-{
-    TOOLINFO tool = EmptyTool();
-    tool.uFlags = TTF_IDISHWND;
-    tool.hwnd = GetParent(GetSafeHwnd(control));
-    tool.uId = reinterpret_cast<UINT_PTR>(GetSafeHwnd(control));
-    tool.lpszText = const_cast<char*>(text);
-    return tool;
-}
-
 LRESULT SendTool(const CWnd& tip, UINT message, const TOOLINFO& tool)
 {
     return tip.SendMessage(message, 0, reinterpret_cast<LPARAM>(&tool));
@@ -31,16 +21,6 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style)
 {
     return CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | style, CRect(), parent, 0);
-}
-
-bool CToolTipCtrl::AddTool(const CWnd* control, const char* text)
-{
-    return SendTool(*this, TTM_ADDTOOL, ControlTool(control, text));
-}
-
-void CToolTipCtrl::UpdateTipText(const char* text, const CWnd* control)
-{
-    SendTool(*this, TTM_UPDATETIPTEXT, ControlTool(control, text));
 }
 
 void CHitTestToolTip::OnMouseMessage(CWnd& window, const MSG& message)

@@ -8,11 +8,7 @@ class CToolTipCtrl : public CWnd
 
     BOOL Create(CWnd* parent, DWORD style = 0);
 
-    // A tip for the whole of a control.
-    bool AddTool(const CWnd* control, const char* text);
-    void UpdateTipText(const char* text, const CWnd* control);
     void Activate(bool active) { SendMessage(TTM_ACTIVATE, active); }
-    void SetMaxTipWidth(int width) { SendMessage(TTM_SETMAXTIPWIDTH, 0, width); }
     // The tips only see the mouse messages that are passed to them here.
     void RelayEvent(const MSG* message) { SendMessage(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(message)); }
 };

@@ -48,7 +48,6 @@ private:
 
 using UniqueKernelHandle = UniqueHandle<HANDLE, CloseHandle>; // mutex, event, thread, file mapping
 using UniqueFile = UniqueKernelHandle;
-using UniqueFind = UniqueHandle<HANDLE, FindClose>;
 using UniqueView = UniqueHandle<void*, UnmapViewOfFile>;
 using UniqueGlobal = UniqueHandle<HGLOBAL, GlobalFree>;
 using UniqueLibrary = UniqueHandle<HMODULE, FreeLibrary>;
@@ -57,10 +56,8 @@ using UniqueKey = UniqueHandle<HKEY, RegCloseKey>;
 using UniqueBitmap = UniqueHandle<HBITMAP, DeleteObject>;
 using UniqueBrush = UniqueHandle<HBRUSH, DeleteObject>;
 using UniqueFont = UniqueHandle<HFONT, DeleteObject>;
-using UniquePen = UniqueHandle<HPEN, DeleteObject>;
 using UniqueRegion = UniqueHandle<HRGN, DeleteObject>;
 using UniqueDC = UniqueHandle<HDC, DeleteDC>; // a memory DC
 
-using UniqueIcon = UniqueHandle<HICON, DestroyIcon>;
 using UniqueMenu = UniqueHandle<HMENU, DestroyMenu>;
 using UniqueHook = UniqueHandle<HHOOK, UnhookWindowsHookEx>;

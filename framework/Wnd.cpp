@@ -138,11 +138,6 @@ BOOL CWnd::SubclassWindow(HWND window)
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT id, const CWnd* parent)
-{
-    return SubclassWindow(::GetDlgItem(::GetSafeHwnd(parent), static_cast<int>(id)));
-}
-
 HWND CWnd::UnsubclassWindow()
 {
     const HWND window = m_hWnd;

@@ -40,7 +40,6 @@ class CWnd : public CCmdTarget
                   HWND parent, HMENU menuOrId);
     // False when either side is bound already.
     BOOL SubclassWindow(HWND window);
-    BOOL SubclassDlgItem(UINT id, const CWnd* parent);
     HWND UnsubclassWindow();
     virtual BOOL DestroyWindow();
 
@@ -156,7 +155,6 @@ protected:
     void OnClose() { Default(); }
     void OnDestroy() { Default(); }
     void OnShowWindow(BOOL, UINT) { Default(); }
-    void OnEnable(BOOL) { Default(); }
     void OnMove(int, int) { Default(); }
     void OnSize(UINT, int, int) { Default(); }
     void OnMoving(UINT, RECT*) { Default(); }
