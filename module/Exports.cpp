@@ -1,5 +1,9 @@
 // The DLL's entry point and its eight exports. api/ZupImport.h says what each is for.
 
+#include "Export/ExportDataDlg.h"
+#include "Export/ExportDlg.h"
+#include "Export/ExportMemberDlg.h"
+#include "Export/ExportStatisticDlg.h"
 #include "ImportMemberDlg.h"
 #include "ZupImport.h"
 #include "ZupImportApp.h"
@@ -21,7 +25,7 @@ int64_t ZUP_ExcelImportMember()
 
 int64_t ZUP_ExcelExportMember()
 {
-    return 0;
+    return AfxCallExport([] { return CExportMemberDlg().DoModal(CWnd::GetSafeOwner()) == IDOK; });
 }
 
 int64_t ZUP_ExcelImport()
@@ -41,16 +45,16 @@ int64_t ZUP_ExcelImportData(const char*, char)
 
 int64_t ZUP_ExcelExport()
 {
-    return 0;
+    return AfxCallExport([] { return CExportDlg().DoModal() == IDOK; });
 }
 
-int64_t ZUP_ExcelExportData(const char*, char)
+int64_t ZUP_ExcelExportData(const char* kind, char flag)
 {
-    return 0;
+    return AfxCallExport([=] { return CExportDataDlg(kind, flag).DoModal() == IDOK; });
 }
 
-int64_t ZUP_ExcelExportStatistic(const char*, const char*, const char*, const char*, const char*, const char*,
-                                 const char*, const char*)
+int64_t ZUP_ExcelExportStatistic(const char* kind, const char* from, const char* to, const char*, const char*,
+                                 const char*, const char*, const char*)
 {
-    return 0;
+    return AfxCallExport([=] { return CExportStatisticDlg(kind, from, to).DoModal() == IDOK; });
 }

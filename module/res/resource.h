@@ -21,6 +21,16 @@
 #define IDB_MENU_ICONS 14002   // blank, chosen
 #define IDB_STATUS_ICONS 14009 // waiting, working, passed, registered, warning, error
 
+// The export dialogs.
+#define IDD_EXPORT 130
+#define IDD_EXPORT_DATA 131
+#define IDD_EXPORT_STATISTIC 134
+#define IDC_EXPORT_OK 14001
+#define IDC_EXPORT_PERSONAL 14002
+#define IDC_EXPORT_SHARED 14003
+#define IDC_EXPORT_COUNT 14004
+#define IDC_EXPORT_LABEL 14009
+
 // The frame and the button faces of the dialogs built on CFramedDialog, and their common cancel button.
 #define IDB_FRAME_TOP 14020
 #define IDB_FRAME_LEFT 14021

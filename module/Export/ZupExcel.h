@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+// Writes a sheet through the spreadsheet library, row after row, in the look that all our exports share. A workbook
+// that was not saved is dropped, and the file of its name stays as it was.
+class CZupExcel
+{
+public:
+    struct Heading
+    {
+        const char* text;
+        int width; // of the column, in characters
+    };
+
+    CZupExcel() = default;
+    CZupExcel(const CZupExcel&) = delete;
+    CZupExcel& operator=(const CZupExcel&) = delete;
+    ~CZupExcel() { Close(); }
+
+    // Answers as QEOpenWrite does; QE::kBadCall without the library.
+    [[nodiscard]] int Open(const char* fileName);
+    void WriteHeader(std::span<const Heading> headings);
+    void WriteRow(std::span<const char* const> texts);
+    // Also closes the workbook. False when the file was not written.
+    [[nodiscard]] bool Save();
+
+    // The header row counts.
+    [[nodiscard]] int GetRowCount() const { return m_rowCount; }
+
+private:
+    void WriteCell(int column, const char* text, int width, int background);
+    void EndRow(int columnCount);
+    void Close();
+
+    int m_rowCount = 0;
+    bool m_open = false;
+    bool m_cellLost = false;
+};
