@@ -77,6 +77,7 @@ CEStatic::CEStatic()
 void CEStatic::SetPage(const EGPTextPage& page, bool redrawParent)
 {
     m_page.Copy(page);
+    PublishText();
     if (CWnd* parent = redrawParent && m_hWnd ? GetParent() : nullptr)
     {
         CRect area = GetClientRect();
@@ -85,6 +86,16 @@ void CEStatic::SetPage(const EGPTextPage& page, bool redrawParent)
         parent->RedrawWindow(area);
     }
     Invalidate(false);
+}
+
+void CEStatic::PublishText()
+{
+    std::string text;
+    for (const char* separator = ""; const EGPTextLine* line : m_page)
+        text.append(std::exchange(separator, "\n")).append(line->GetText());
+    // Not the static class's own procedure: that would paint the text at once, in its own way.
+    if (m_hWnd)
+        ::DefWindowProc(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void CEStatic::SetLine(const EGPTextLine& line, bool redrawParent)
@@ -197,6 +208,8 @@ void CEStatic::Init()
     RequestSkin(SkinKind::Static);
     if (m_page.IsEmpty())
         SetText(GetWindowText());
+    else
+        PublishText();
 }
 
 void CEStatic::OnPaint()
@@ -319,6 +332,5 @@ void CEStatic::OnTimer(UINT_PTR id)
 LRESULT CEStatic::OnSetText(WPARAM, LPARAM text)
 {
     SetText(reinterpret_cast<const char*>(text));
-    // Not the static class's own procedure: that would paint the text at once, in its own way.
-    return ::DefWindowProc(m_hWnd, WM_SETTEXT, 0, text);
+    return TRUE;
 }

@@ -46,6 +46,8 @@ protected:
     void PreSubclassWindow() override;
 
 private:
+    // Makes the page's words the window's text, which is what a screen reader is given.
+    void PublishText();
     void DrawBackground(GP::EGP& context);
     void DrawPage(GP::EGP& context, const CRect& box);
     [[nodiscard]] float ScrollOffset(float pageHeight, int clientHeight);
