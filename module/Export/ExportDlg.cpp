@@ -66,6 +66,7 @@ std::optional<ExportTable> CExportDlg::ListRecords() const
 CString CExportDlg::GetCompletionText(int recordCount, const char* path) const
 {
     CString text;
-    text.Format("주소록 %d 개를 내보내기 완료 하였습니다.\n파일명 : %s\n\n파일을 열어 보시겠습니까?", recordCount, path);
+    text.Format("주소록 %d 개를 내보내기 완료 하였습니다.\n파일명 : %s\n\n파일을 열어 보시겠습니까?", recordCount,
+                path);
     return text;
 }

@@ -19,17 +19,10 @@ struct ExportedMemberColumn
 };
 
 constexpr ExportedMemberColumn kExportedMemberColumns[] = {
-    {{"아이디", 30}, "id"},
-    {{"이름", 12}, "name"},
-    {{"부서", 12}, "group"},
-    {{"직급", 12}, "position"},
-    {{"이동전화", 13}, "mnumber"},
-    {{"회사전화", 13}, "onumber"},
-    {{"팩스", 13}, "fnumber"},
-    {{"집전화", 13}, "hnumber"},
-    {{"이메일", 30}, "email"},
-    {{"우편번호", 9}, "zipcode"},
-    {{"주소", 50}, "address"},
+    {{"아이디", 30}, "id"},       {{"이름", 12}, "name"},        {{"부서", 12}, "group"},
+    {{"직급", 12}, "position"},   {{"이동전화", 13}, "mnumber"}, {{"회사전화", 13}, "onumber"},
+    {{"팩스", 13}, "fnumber"},    {{"집전화", 13}, "hnumber"},   {{"이메일", 30}, "email"},
+    {{"우편번호", 9}, "zipcode"}, {{"주소", 50}, "address"},
 };
 
 template <class Cell>
