@@ -1,4 +1,5 @@
 #include "mfc/dlg/EDialogWnd.h"
+#include "mfc/dlg/EProgressBox.h"
 #include "res/resource.h"
 #include "ui/popups/Popups.h"
 
@@ -48,6 +49,29 @@ private:
     }
 };
 
+// Gives the focus to its input line when it is activated, as a program's main window does.
+class Form : public CWnd
+{
+public:
+    Form()
+    {
+        CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(100, 100, 800, 600), nullptr, 0);
+        line.Create("Edit", "", WS_VISIBLE, CRect(0, 0, 100, 20), this, 1);
+        line.SetFocus();
+    }
+
+    CWnd line;
+
+private:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_ACTIVATE || LOWORD(wParam) == WA_INACTIVE)
+            return CWnd::WindowProc(message, wParam, lParam);
+        line.SetFocus();
+        return 0;
+    }
+};
+
 using PopupWindowTest = PopupTest;
 
 void ClickCaptionAt(HWND popup, int fromRight)
@@ -90,9 +114,38 @@ TEST_F(PopupWindowTest, EveryWayOfCancellingEndsTheModalLoopAndGivesTheParentBac
     }
 }
 
-TEST_F(PopupWindowTest, TheFirstResultStays)
+TEST_F(PopupWindowTest, HoweverItEndsTheParentGetsActivationAndFocusStraightBack)
+{
+    const std::function<void(HWND)> ways[] = {
+        [](HWND popup) { PostMessage(popup, WM_COMMAND, IDCANCEL, 0); },
+        [](HWND popup) { PostMessage(popup, WM_CLOSE, 0, 0); },
+        [](HWND popup) { CWnd::FromHandle(popup)->DestroyWindow(); },
+    };
+    const auto expectFormBack = [&](CEDialogWnd& popup) {
+        for (const auto& end : ways)
+        {
+            SCOPED_TRACE(&end - ways);
+            Form form;
+            bool passedOver = false;
+            RunModal([&] { popup.DoModal(&form); }, {OnPopup([&](HWND shown) {
+                         end(shown);
+                         AfxPumpMessages();
+                         passedOver = GetActiveWindow() != form.m_hWnd;
+                     })});
+            EXPECT_FALSE(passedOver);
+            EXPECT_EQ(GetFocus(), form.line.m_hWnd);
+        }
+    };
+    Popup plain;
+    expectFormBack(plain);
+    CEProgressBox progress(250, 90);
+    expectFormBack(progress);
+}
+
+TEST_F(PopupWindowTest, TheFirstResultOfEachRunStays)
 {
     Popup popup;
+    RunModal([&] { EXPECT_EQ(popup.DoModal(&m_parent), IDCANCEL); }, {OnPopup(PaintAndCancel)});
     RunModal([&] { EXPECT_EQ(popup.DoModal(&m_parent), IDOK); }, {OnPopup([&](HWND) {
                  popup.CloseWith(IDOK);
                  popup.SendMessage(WM_SYSCOMMAND, SC_CLOSE);

@@ -47,6 +47,7 @@ TEST_F(ProgressBoxTest, RunsFromStartToClose)
 {
     const HWND box = EProgressCreate(&m_parent);
     EXPECT_FALSE(IsWindowVisible(box));
+    EXPECT_EQ(GetActiveWindow(), m_parent.m_hWnd);
     EXPECT_TRUE(IsCentredOn(box, m_parent));
 
     EProgressInit(nullptr, kProgressNoBar, "100% 준비");

@@ -1,12 +1,10 @@
 #include "mfc/dlg/EDialogWnd.h"
 
 #include "WinApp.h"
-#include "WindowScopes.h"
 #include "mfc/dlg/SkinFrame.h"
 #include "util/QuarnLog.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace
 {
@@ -41,6 +39,7 @@ IMPLEMENT_DYNAMIC(CEDialogWnd, CWnd)
 BEGIN_MESSAGE_MAP(CEDialogWnd, CEWnd<CWnd>)
     ON_WM_NCCREATE()
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_NCCALCSIZE()
@@ -93,6 +92,7 @@ bool CEDialogWnd::Create(CWnd* parent, DWORD style, DWORD exStyle, int x, int y,
 {
     m_owner = ::GetSafeHwnd(parent);
     m_size = {cx, cy};
+    m_result = 0;
     m_skinStyle = style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     m_exStyle = exStyle & ~DWORD{WS_EX_CLIENTEDGE};
 
@@ -114,12 +114,11 @@ int CEDialogWnd::DoModal(CWnd* parent)
     if (!Create(parent, m_skinStyle | WS_POPUP, m_exStyle, at.x, at.y, m_size.cx, m_size.cy))
         return 0;
 
-    {
-        const CDisabledWindow disabledParent(m_owner);
-        ShowWindow(SW_SHOW);
-        SetActiveWindow();
-        WaitPopup();
-    }
+    DisableOwner();
+    ShowWindow(SW_SHOW);
+    SetActiveWindow();
+    WaitPopup();
+    EnableOwner();
     if (IsWindow(m_owner))
         ::SetActiveWindow(m_owner);
     DestroyWindow();
@@ -158,9 +157,22 @@ void CEDialogWnd::CloseWith(int result)
     if (m_result != 0)
         return;
     m_result = result;
-    // Left to itself, the system passes over a disabled parent and activates another program.
-    ::SetActiveWindow(m_owner);
+    EnableOwner();
+    if (m_owner)
+        ::SetActiveWindow(m_owner);
     PostMessage(WM_CLOSE);
+}
+
+BOOL CEDialogWnd::DestroyWindow()
+{
+    EnableOwner();
+    return CEWnd::DestroyWindow();
+}
+
+void CEDialogWnd::DisableOwner()
+{
+    if (!m_disabledOwner)
+        m_disabledOwner.emplace(m_owner);
 }
 
 CESkin* CEDialogWnd::GetSkin()
@@ -270,7 +282,8 @@ int CEDialogWnd::OnCreate(CREATESTRUCT* create)
     const CRect outer = GetWindowRect();
     SetWindowRegion(outer.Width(), outer.Height());
     UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_FRAMECHANGED;
-    flags |= HasSkinStyle(WS_VISIBLE) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+    // Asking to hide a window that is hidden already does not keep it from being activated.
+    flags |= HasSkinStyle(WS_VISIBLE) ? SWP_SHOWWINDOW : SWP_HIDEWINDOW | SWP_NOACTIVATE;
     if (m_exStyle & WS_EX_NOACTIVATE)
         flags |= SWP_NOACTIVATE;
     SetWindowPos(nullptr, 0, 0, 0, 0, flags);
@@ -299,8 +312,14 @@ void CEDialogWnd::ApplyTransparency()
     SetLayeredWindowAttributes(m_hWnd, 0, static_cast<BYTE>((100 - percent) * 256 / 100), LWA_ALPHA);
 }
 
+void CEDialogWnd::OnClose()
+{
+    DestroyWindow();
+}
+
 void CEDialogWnd::OnDestroy()
 {
+    EnableOwner();
     m_dialogFont.reset();
     CEWnd::OnDestroy();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowScopes.h"
 #include "mfc/ENcButton.h"
 #include "mfc/ESkin.h"
 #include "mfc/EWindow.h"
@@ -8,6 +9,7 @@
 #include "mfc/gdiplus/EGPText.h"
 
 #include <memory>
+#include <optional>
 
 // A popup window without a system frame: caption, frame and background are drawn from its skin. It runs modelessly
 // (Create) or in a modal loop of its own (DoModal, WaitPopup), and a press anywhere on it drags it.
@@ -55,6 +57,7 @@ public:
 
     void CreateDialogFont(const char* face, int points);
 
+    BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
@@ -75,6 +78,11 @@ protected:
     void CloseWith(int result);
     // Sets the result without closing, for a popup that ends in another way.
     void SetResult(int result) { m_result = result; }
+
+    // The owner must be enabled again before the popup is hidden or loses activation: the system passes over a
+    // disabled window and activates another program, and none of its controls can take the focus.
+    void DisableOwner();
+    void EnableOwner() { m_disabledOwner.reset(); }
 
     // Whether all of `bits` were asked for; the real window has neither caption nor border.
     bool HasSkinStyle(DWORD bits) const { return (m_skinStyle & bits) == bits; }
@@ -103,6 +111,7 @@ private:
     void DrawTitle(GP::EGP& canvas);
     void DrawBackground(GP::EGP& canvas);
 
+    void OnClose();
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* dc);
@@ -123,5 +132,6 @@ private:
     CSafePtr<Gdiplus::Bitmap> m_captionImage;
     EGPTextLine m_title;
     HWND m_owner = nullptr;
+    std::optional<CDisabledWindow> m_disabledOwner;
     EWindow::_INFO m_registration;
 };

@@ -153,16 +153,16 @@ void CEProgressBox::PostNcDestroy()
 
 void CEProgressBox::ReleaseParent()
 {
-    m_disabledParent.reset();
+    EnableOwner();
     m_waitCursor.reset();
     m_parentCursor.reset();
 }
 
 LRESULT CEProgressBox::OnStart(WPARAM, LPARAM)
 {
-    if (GetOwnerWindow() && !m_disabledParent)
+    if (GetOwnerWindow() && !m_waitCursor)
     {
-        m_disabledParent.emplace(GetOwnerWindow());
+        DisableOwner();
         m_waitCursor.emplace();
     }
     return 0;
@@ -242,7 +242,6 @@ void CEProgressBox::OnStopButton()
 
 void CEProgressBox::OnClose()
 {
-    // The parent is enabled before the box goes, or the system would activate another program in its place.
     ReleaseParent();
     if (GetOwnerWindow() && ::GetActiveWindow() != m_hWnd)
         ::SetActiveWindow(GetOwnerWindow());

@@ -91,7 +91,6 @@ private:
     CEButton m_close;
     CEButton m_stop;
     std::optional<ClassWaitCursor> m_parentCursor;
-    std::optional<CDisabledWindow> m_disabledParent;
     std::optional<CWaitCursor> m_waitCursor;
     bool m_stopPressed = false;
     bool m_workOver = false;
