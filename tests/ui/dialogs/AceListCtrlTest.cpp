@@ -203,9 +203,29 @@ TEST_F(AceListCtrl, CheckingEveryRowDoesNotScanTheListEachTime)
         m_list.rowLookups = 0;
         for (int step = 0; step < 2 * kRows; ++step)
             m_list.SetCheck(step % kRows, true);
+        for (int row = 0; row < kRows; ++row)
+            m_list.SetCheck(m_list.AddRow(), true);
         EXPECT_LT(m_list.rowLookups, 10 * kRows);
     }
     EXPECT_EQ(m_list.HeaderBox(), kCheckedBox);
+}
+
+TEST_F(AceListCtrl, TheHeaderBoxSeesAnUncheckedRowWhereverItMoves)
+{
+    const std::function<void()> moves[] = {[] {}, [&] { m_list.DeleteItem(0); }, [&] { m_list.ClickHeader(1); }};
+    m_list.EnableSort(true);
+    for (const auto& move : moves)
+    {
+        m_list.DeleteAllItems();
+        m_list.Fill({"b", "c"});
+        m_list.ShowHeaderCheckBox(0);
+        m_list.SetCheck(0, true);
+        m_list.SetCheck(1, true);
+        m_list.GetCell(m_list.AddRow(), 0)->check = CellCheck::Unchecked;
+        move();
+        m_list.SetCheck(static_cast<int>(m_list.Checks().find('x')), true);
+        EXPECT_EQ(m_list.HeaderBox(), kClearBox) << &move - moves;
+    }
 }
 
 TEST_F(AceListCtrl, AClickFlipsTheBoxOfItsCellUnlessTheRowIsDisabled)

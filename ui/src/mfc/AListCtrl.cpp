@@ -164,6 +164,7 @@ CRect CAListCtrl::GetCellRect(int item, int column) const
 
 void CAListCtrl::ReleaseRow(int item)
 {
+    m_checkedRows = {};
     const std::unique_ptr<Row> row(GetRow(item));
     if (!row)
         return;
@@ -204,6 +205,7 @@ void CAListCtrl::OnDestroy()
 
 void CAListCtrl::ShowHeaderCheckBox(int column)
 {
+    m_checkedRows = {};
     m_header.SetItemImage(column, AreAllChecked(column) ? kCheckedBoxImage : kClearBoxImage);
 }
 
@@ -223,33 +225,32 @@ bool CAListCtrl::SetCheck(int item, bool checked)
 
 void CAListCtrl::ChangeCheck(int item, int column, bool checked)
 {
-    const CellCheck before = std::exchange(GetCell(item, column)->check, ToCheck(checked));
+    GetCell(item, column)->check = ToCheck(checked);
     InvalidateRect(GetCellRect(item, column), false);
-
-    const int image = m_header.GetItemImage(column);
-    if (image == 0 || (image == kCheckedBoxImage && checked && before == CellCheck::Checked))
-        return;
-    m_header.SetItemImage(column, checked && AreAllChecked(column) ? kCheckedBoxImage : kClearBoxImage);
+    if (!checked)
+        m_checkedRows.count = std::min(m_checkedRows.count, item);
+    if (m_header.GetItemImage(column) != 0)
+        m_header.SetItemImage(column, checked && AreAllChecked(column) ? kCheckedBoxImage : kClearBoxImage);
 }
 
-// Going on from the row that said no last time, checking all rows one by one looks at each about twice.
+// Goes on where it stopped last time, so that checking all rows one by one looks at each about twice.
 bool CAListCtrl::AreAllChecked(int column)
 {
+    if (m_checkedRows.column != column)
+        m_checkedRows = {.column = column};
+
     const int count = GetItemCount();
-    for (int step = 0; step < count; ++step)
+    for (; m_checkedRows.count < count; ++m_checkedRows.count)
     {
-        const int item = (m_lastUnchecked + step) % count;
-        if (const AListCell* cell = GetCell(item, column); !cell || cell->check != CellCheck::Checked)
-        {
-            m_lastUnchecked = item;
+        if (const AListCell* cell = GetCell(m_checkedRows.count, column); !cell || cell->check != CellCheck::Checked)
             return false;
-        }
     }
     return count > 0;
 }
 
 void CAListCtrl::CheckColumn(int column, bool checked)
 {
+    m_checkedRows = {};
     for (int item = GetItemCount() - 1; item >= 0; --item)
     {
         if (AListCell* cell = GetCell(item, column); cell && cell->check != CellCheck::None)
@@ -280,9 +281,12 @@ void CAListCtrl::OnClick(NMHDR* /*notification*/, LRESULT* result)
 
 void CAListCtrl::OnMouseMove(UINT keys, CPoint /*point*/)
 {
+    // The drag runs a message loop, in which the list may be destroyed.
+    const HWND window = m_hWnd;
     if (keys & MK_LBUTTON)
         DragListRow(*this);
-    Default();
+    if (IsWindow(window))
+        Default();
 }
 
 BOOL CAListCtrl::OnColumnClick(NMHDR* notification, LRESULT* /*result*/)
@@ -301,6 +305,7 @@ void CAListCtrl::SortByColumn(int column)
 {
     m_ascending = column != m_sortColumn || !m_ascending;
     m_sortColumn = column;
+    m_checkedRows = {};
     m_header.SetSortState(column, m_ascending);
     SortItems(CompareItems, reinterpret_cast<LPARAM>(this));
 }

@@ -56,7 +56,8 @@ public:
     bool SetCheck(int item, bool checked);
     [[nodiscard]] bool IsChecked(int item) const;
 
-    // Puts a "check all" box into a column's header: images 1 (clear) and 2 (checked) of the small image list.
+    // Puts a "check all" box into a column's header: images 1 (clear) and 2 (checked) of the small image list. Call
+    // it again after unchecking a cell through GetCell.
     void ShowHeaderCheckBox(int column);
     void EnableSort(bool enable) { m_sortEnabled = enable; }
 
@@ -96,6 +97,13 @@ protected:
 private:
     using Row = std::vector<AListCell>; // a row's item data points to one, which the row owns
 
+    // The first `count` rows are known to be checked in `column`.
+    struct CheckedRows
+    {
+        int column = 0;
+        int count = 0;
+    };
+
     static int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM list);
 
     [[nodiscard]] Row* GetRow(int item) const { return reinterpret_cast<Row*>(GetItemData(item)); }
@@ -117,5 +125,5 @@ private:
     int m_sortColumn = -1;
     bool m_ascending = true;
     bool m_sortEnabled = false;
-    int m_lastUnchecked = 0; // where the search for an unchecked row starts
+    CheckedRows m_checkedRows;
 };
