@@ -1,4 +1,5 @@
 #include "mfc/dlg/EMessageBox.h"
+#include "res/resource.h"
 #include "ui/popups/Popups.h"
 
 namespace test
@@ -96,6 +97,18 @@ TEST_F(MessageBoxTest, LaysAQuestionOutOnItsParent)
         EXPECT_TRUE(IsWindowVisible(FindChild(box, Box::kTextId)));
         PressKey(box, VK_ESCAPE);
     });
+}
+
+TEST_F(MessageBoxTest, AnEmptyTextKeepsItsRoomAndASkinImageReplacesAButtonsText)
+{
+    ESkin::FindOrRegister("CEMessageBox").SetImage(SkinImage::NoButton, IDB_CLOSE_BUTTON);
+    const auto check = [](HWND box) {
+        EXPECT_EQ(RectOf(box).Size(), CSize(280, 185));
+        EXPECT_EQ(TextOf(FindChild(box, Box::kFirstButtonId)), "예");
+        EXPECT_EQ(TextOf(FindChild(box, Box::kSecondButtonId)), "");
+        Click(FindChild(box, Box::kSecondButtonId));
+    };
+    EXPECT_EQ(Answer(MB_YESNO, check, ""), IDNO);
 }
 
 TEST_F(MessageBoxTest, WithoutAParentItStandsOnTheDesktopUnderTheProgramsName)

@@ -60,7 +60,8 @@ int CEMessageBox::Show(HWND parent, UINT style, const EGPTextPage& text, CEStrin
 int CEMessageBox::Show(HWND parent, UINT style, const char* text, CEString* input)
 {
     EGPTextPage page;
-    page.Add(EGPTextLine(text));
+    if (!ETextView(text).empty())
+        page.Add(EGPTextLine(text));
     return Show(parent, style, page, input);
 }
 
