@@ -79,13 +79,6 @@ void CEProgress::StartMarquee()
     SetTimer(kMarqueeTimer, kMarqueeStepMs);
 }
 
-void CEProgress::PreSubclassWindow()
-{
-    CStatic::PreSubclassWindow();
-    if (const CWnd* owner = GetOwner(); owner && !m_font.HasFaceAndSize())
-        m_font.FillFromFont(owner->GetFont());
-}
-
 void CEProgress::OnPaint()
 {
     const CPaintDC dc(this);
@@ -94,6 +87,9 @@ void CEProgress::OnPaint()
         return;
     if (!m_imagesPrepared)
         PrepareImages({canvas.Width(), canvas.Height()});
+    // Not in PreSubclassWindow: a window that is being created may have no parent yet.
+    if (const CWnd* owner = GetOwner(); owner && !m_font.HasFaceAndSize())
+        m_font.FillFromFont(owner->GetFont());
 
     DrawTrack(canvas);
     if (m_range > 0 && m_marquee)

@@ -36,8 +36,6 @@ public:
     void StartMarquee();
 
 protected:
-    void PreSubclassWindow() override;
-
     void OnPaint();
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSize(UINT type, int cx, int cy);
