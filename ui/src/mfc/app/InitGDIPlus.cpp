@@ -18,8 +18,11 @@ void InitGDIPlus::Start()
         return;
 
     m_mapping = std::move(mapping);
-    if (++Users() == 1)
-        StartLibrary();
+    if (++Users() > 1)
+        return;
+    StartLibrary();
+    if (!m_token)
+        Stop(); // or the next module would take GDI+ for started
 }
 
 void InitGDIPlus::Stop()
