@@ -1,6 +1,7 @@
 #include "mfc/dlg/DDialog.h"
 
 #include "Host.h"
+#include "mfc/dlg/EDialogTracker.h"
 
 using namespace test;
 
@@ -197,4 +198,18 @@ TEST_F(DDialog, EscapeAbandonsTheDrag)
     AfxPumpMessages();
     EXPECT_TRUE(m_dialog.IsWindowVisible());
     EXPECT_EQ(m_dialog.GetWindowRect(), CRect(200, 200, 700, 600));
+}
+
+TEST_F(DDialog, OpeningAndClosingItAndItsBandLeavesNothingBehind)
+{
+    EXPECT_TRUE(LeaksNothing(Rounds(100), [&] {
+        Plain dialog;
+        dialog.Open(m_host);
+        CEDialogTracker band;
+        ASSERT_TRUE(band.Open({200, 200, 400, 300}));
+        band.MoveWindow(200, 200, 300, 200);
+        band.DestroyWindow();
+        dialog.DestroyWindow();
+        m_host.Forget();
+    }));
 }

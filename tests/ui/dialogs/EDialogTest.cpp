@@ -96,6 +96,13 @@ TEST_F(EDialog, WithoutASkinItIsWhiteWithAGreyLineAndHasTheSystemsCaptionHeight)
     EXPECT_EQ(m_dialog.GetSkin()->GetCaptionHeight(), GetSystemMetrics(SM_CYCAPTION));
 }
 
+TEST_F(EDialog, ABackgroundImageLiesInTheMiddle)
+{
+    m_skin.SetImage(SkinImage::Background, IDB_SCROLL_H); // any picture will do: this one is 80 x 10
+    m_dialog.Open();
+    EXPECT_EQ(InkOf(m_dialog, {10, 40, 290, 190}, kGreen), CRect(110, 95, 190, 105));
+}
+
 TEST_F(EDialog, TitleIsTakenOnceAndFollowsTheSkin)
 {
     m_dialog.Open();

@@ -96,3 +96,16 @@ TEST_F(MenuEx, OnlyAnIndexInsideTheStripShowsAnIcon)
         EXPECT_EQ(InkOf(m_host, {0, 0, 20, kItem.bottom}, kMenuGrey).IsRectEmpty(), index != 1) << index;
     }
 }
+
+TEST_F(MenuEx, BuildingAndDrawingLeavesNothingBehind)
+{
+    EXPECT_TRUE(LeaksNothing(Rounds(100), [&] {
+        CMenuEx menu(&m_host);
+        menu.CreatePopupMenu();
+        menu.LoadIconStrip();
+        menu.LoadIconStrip();
+        CMenuObject* object = menu.AppendItem(1, 1, "이름");
+        Measure(menu, object);
+        Draw(menu, m_host, object, ODS_SELECTED);
+    }));
+}

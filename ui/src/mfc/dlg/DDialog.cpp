@@ -255,18 +255,16 @@ void CDDialog::TrackResize(CPoint point, UINT sides)
     ScreenToClient(band);
 
     CQuarnRectTracker tracker(band, sides, minimum);
-    if (!tracker.TrackResize(this, point))
-        return;
-
-    CRect rect = tracker.m_rect;
-    rect.InflateRect(visible.left - window.left, visible.top - window.top, window.right - visible.right,
-                     window.bottom - visible.bottom);
-    ::MapWindowPoints(m_hWnd, GetAncestor(m_hWnd, GA_PARENT), reinterpret_cast<POINT*>(&rect), 2);
+    if (tracker.TrackResize(this, point))
     {
+        CRect rect = tracker.m_rect;
+        rect.InflateRect(visible.left - window.left, visible.top - window.top, window.right - visible.right,
+                         window.bottom - visible.bottom);
+        ::MapWindowPoints(m_hWnd, GetAncestor(m_hWnd, GA_PARENT), reinterpret_cast<POINT*>(&rect), 2);
         const ClippedChildren clipped(*this);
         SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), kInPlace);
     }
-    // The band moved without redrawing what it uncovered.
+    // The band moved without redrawing what it uncovered, also in a drag that was abandoned.
     ::RedrawWindow(::GetDesktopWindow(), nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
