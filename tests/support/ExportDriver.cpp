@@ -14,8 +14,7 @@ std::string LabelOf(HWND window)
 std::string MessageOf(HWND box)
 {
     constexpr int kSystemBoxText = 0xFFFF;
-    const HWND text = FindChild(box, kSystemBoxText);
-    return text ? TextOf(text) : LabelOf(box);
+    return ClassOf(box) == kDialogClass ? TextOf(FindChild(box, kSystemBoxText)) : LabelOf(box);
 }
 
 std::string ProposedName(HWND saveDialog)
