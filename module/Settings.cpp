@@ -29,6 +29,11 @@ CEString Fill(std::string pattern, std::string_view text)
     constexpr std::string_view kPlace = "%s";
     for (size_t at = pattern.find(kPlace); at != std::string::npos; at = pattern.find(kPlace, at + text.size()))
         pattern.replace(at, kPlace.size(), text);
+
+    // CEHttp knows the scheme in lower case only, and would send "HTTPS://" in the clear.
+    constexpr std::string_view kSecure = "https:";
+    if (ETextView(pattern).Range(0, kSecure.size()).EqualsNoCase(kSecure))
+        pattern.replace(0, kSecure.size(), kSecure);
     return pattern;
 }
 } // namespace

@@ -17,3 +17,9 @@ TEST(Settings, NeitherPatternNorTextIsAFormat)
     EXPECT_STREQ(Settings::MemberPage("%s").c_str(), "http://h/%s/%d%n?again=%s");
     EXPECT_STREQ(Settings::MemberPage("v2").c_str(), "http://h/v2/%d%n?again=v2");
 }
+
+TEST(Settings, ASecureSchemeInCapitalsStaysSecure)
+{
+    const test::Setting page("GroupOrderPage", "HTTPS://%s/Order");
+    EXPECT_STREQ(Settings::GroupOrderPage("H").c_str(), "https://H/Order");
+}
