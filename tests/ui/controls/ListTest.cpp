@@ -1,6 +1,7 @@
 #include "Host.h"
 #include "mfc/EListCtrl.h"
 #include "res/resource.h"
+#include "ui/RowReceiver.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -243,6 +244,19 @@ TEST_F(List, ScrollsByItsSkinnedBarsPageAndThumb)
     ReleaseMouse();
     EXPECT_TRUE(PumpUntil([&] { return m_list.GetTopIndex() == 200 - m_list.GetCountPerPage(); }));
     EXPECT_TRUE(PumpUntil([&] { return ColorAt(bar, 8, 285) == 0xFFBCBCBC; }));
+}
+
+TEST_F(List, ADraggedRowNamesTheDialogAndNotTheContainer)
+{
+    Fill(1);
+    CWnd target;
+    target.CreateEx(0, nullptr, "", WS_POPUP | WS_VISIBLE, CRect(700, 40, 800, 140), &m_host, 0);
+    Receiver receiver;
+    DragRow(m_list, Box(0, 1).CenterPoint(), target, receiver);
+
+    EXPECT_EQ(receiver.source, m_host.m_hWnd);
+    ASSERT_NE(receiver.kept, nullptr);
+    receiver.kept->Release();
 }
 
 TEST_F(List, PassesDroppedFilesToTheDialogAndNotToItsContainer)

@@ -2,7 +2,7 @@
 
 #include "Host.h"
 #include "WindowScopes.h"
-#include "mfc/RowDrag.h"
+#include "ui/RowReceiver.h"
 #include "ui/StripedBitmap.h"
 
 using namespace test;
@@ -107,61 +107,6 @@ private:
 BEGIN_MESSAGE_MAP(ListHost, Host)
     ON_NOTIFY(LVN_COLUMNCLICK, IDC_LINE, &ListHost::OnColumnClick)
 END_MESSAGE_MAP()
-
-// A COM interface has no virtual destructor.
-#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
-
-// Asks for the data at each stage of a drag, and keeps the data object.
-class Receiver final : public IDropTarget
-{
-public:
-    static HRESULT Fetch(IDataObject* data, CLIPFORMAT format, HWND* source = nullptr)
-    {
-        FORMATETC wanted{format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-        STGMEDIUM medium{};
-        const HRESULT result = data->GetData(&wanted, &medium);
-        if (SUCCEEDED(result) && source)
-            *source = static_cast<HWND>(LongToHandle(*static_cast<LONG*>(GlobalLock(medium.hGlobal))));
-        ReleaseStgMedium(&medium);
-        return result;
-    }
-
-    STDMETHODIMP QueryInterface(REFIID id, void** out) override
-    {
-        *out = id == IID_IUnknown || id == IID_IDropTarget ? this : nullptr;
-        return *out ? S_OK : E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP DragLeave() override { return S_OK; }
-
-    STDMETHODIMP DragEnter(IDataObject* data, DWORD keys, POINTL point, DWORD* effect) override
-    {
-        EXPECT_TRUE(FAILED(Fetch(data, RowDragFormat()))) << "before the drop";
-        entered = true;
-        return DragOver(keys, point, effect);
-    }
-
-    STDMETHODIMP DragOver(DWORD, POINTL, DWORD* effect) override
-    {
-        *effect = DROPEFFECT_COPY;
-        return S_OK;
-    }
-
-    STDMETHODIMP Drop(IDataObject* data, DWORD, POINTL, DWORD*) override
-    {
-        EXPECT_TRUE(FAILED(Fetch(data, CF_HDROP)));
-        EXPECT_EQ(Fetch(data, RowDragFormat(), &source), S_OK);
-        EXPECT_TRUE(FAILED(Fetch(data, RowDragFormat()))) << "a second time";
-        data->AddRef();
-        kept = data;
-        return S_OK;
-    }
-
-    bool entered = false;
-    HWND source = nullptr;
-    IDataObject* kept = nullptr;
-};
 
 class AceListCtrl : public testing::Test
 {
@@ -348,27 +293,9 @@ TEST_F(AceListCtrl, ADraggedRowNamesItsParentToTheWindowItIsDroppedOn)
     m_list.Fill({"a"});
     Host target({950, 100, 1100, 300});
     Receiver receiver;
-    ASSERT_EQ(RegisterDragDrop(target, &receiver), S_OK);
-
-    const CPoint start = m_list.GetCellRect(0, 1).CenterPoint();
-    int nudge = 0;
-    RunModal([&] { EXPECT_TRUE(PumpAppUntil([&] { return receiver.kept != nullptr; })); },
-             {Then([&] {
-                  MoveMouse(m_list, start);
-                  PressMouse();
-              }),
-              When(
-                  [&] {
-                      MoveMouse(m_list, start + CSize(++nudge % 2 * 20, 0));
-                      return GetCapture() && GetCapture() != m_list.m_hWnd;
-                  },
-                  [&] {
-                      MoveMouse(target, {50, 50});
-                  }),
-              When([&] { return receiver.entered; }, ReleaseMouse)});
+    DragRow(m_list, m_list.GetCellRect(0, 1).CenterPoint(), target, receiver);
 
     EXPECT_EQ(receiver.source, m_host.m_hWnd);
-    RevokeDragDrop(target);
     ASSERT_NE(receiver.kept, nullptr);
     EXPECT_TRUE(FAILED(Receiver::Fetch(receiver.kept, RowDragFormat())));
     EXPECT_EQ(receiver.kept->Release(), 0U);

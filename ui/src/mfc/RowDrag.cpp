@@ -16,7 +16,7 @@ void DragListRow(CWnd& list)
 {
     if (!AfxGetMainWnd())
         return;
-    CAceOleDataSource data(::GetParent(list.m_hWnd));
+    CAceOleDataSource data(GetSafeHwnd(list.GetOwner())); // the parent of a wrapped list is only its container
     CAceOleDropSource source(data);
     data.DoDragDrop(DROPEFFECT_COPY, &source);
 }
