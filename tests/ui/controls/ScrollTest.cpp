@@ -32,11 +32,17 @@ class Scrollable : public CWnd
 {
 public:
     std::vector<std::pair<int, int>> requests;
+    std::vector<WPARAM> nativePresses;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_VSCROLL)
             requests.emplace_back(LOWORD(wParam), HIWORD(wParam));
+        if (message == WM_NCLBUTTONDOWN)
+        {
+            nativePresses.push_back(wParam);
+            return 0; // or the native bar would wait for the button's release
+        }
         return CWnd::WindowProc(message, wParam, lParam);
     }
 };
@@ -143,6 +149,49 @@ TEST_F(Wrapper, OneModeKeepsAVerticalBarWithoutANativeOne)
     EXPECT_FALSE(SkinnedBar(m_control, SB_HORZ));
     Drag(50, 90);
     EXPECT_THAT(m_control.requests, ElementsAre(Pair(SB_THUMBTRACK, 0)));
+}
+
+TEST_F(Wrapper, InTheUnclippedListModeTheNativeBarRunsTheDrag)
+{
+    Wrap(ScrollMode::ListUnclipped);
+    EXPECT_EQ(GetWindowLong(SkinnedBar(m_control, SB_VERT), GWL_STYLE) & WS_CLIPSIBLINGS, 0);
+    Drag(10, 10);
+    Drag(117, 137);
+    EXPECT_THAT(m_control.requests, ElementsAre(Pair(SB_PAGEUP, 0)));
+    EXPECT_THAT(m_control.nativePresses, ElementsAre(HTVSCROLL));
+}
+
+TEST_F(Wrapper, BarsInTheControlLieOverItsNativeOnesAndGoWithIt)
+{
+    Wrap(ScrollMode::BarsInControl);
+    HWND bar = SkinnedBar(m_control, SB_VERT);
+    EXPECT_EQ(GetParent(bar), m_control.m_hWnd);
+    EXPECT_EQ(PlaceOf(bar).TopLeft(), CPoint(110 - GetSystemMetrics(SM_CXVSCROLL), 20));
+    Drag(117, 137);
+    EXPECT_THAT(m_control.requests, ElementsAre(Pair(SB_THUMBTRACK, 55)));
+
+    m_control.DestroyWindow();
+    EXPECT_TRUE(PumpUntil([&] { return Descendants(m_host).empty(); }));
+}
+
+TEST_F(Wrapper, AToolWindowGetsAPopupContainerInItsPlaceOnTheScreen)
+{
+    for (const DWORD kind : {DWORD{WS_CHILD}, DWORD{WS_POPUP}})
+    {
+        SCOPED_TRACE(kind);
+        m_control.CreateEx(WS_EX_TOOLWINDOW, nullptr, "", kind | WS_VISIBLE | WS_VSCROLL, CRect(60, 70, 160, 270),
+                           &m_host, 0);
+        const CRect place = m_control.GetWindowRect();
+        ASSERT_TRUE(m_container.Attach(&m_control, ScrollMode::Plain));
+
+        EXPECT_EQ(GetAncestor(m_control, GA_ROOT), m_container.m_hWnd);
+        EXPECT_EQ(m_control.GetOwner(), &m_host);
+        EXPECT_TRUE(m_control.IsWindowVisible());
+        EXPECT_EQ(m_container.GetWindowRect(), place);
+        EXPECT_EQ(m_control.GetWindowRect(), place);
+        EXPECT_TRUE(FindChild(m_container, WindowQuery{.text = "BV_SCROLL"}));
+        m_control.DestroyWindow();
+    }
 }
 
 TEST_F(Wrapper, TabLeavesForTheNextControlThatCanTakeTheFocus)

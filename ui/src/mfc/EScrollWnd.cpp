@@ -75,17 +75,19 @@ bool CEScrollWnd::Attach(CWnd* control, ScrollMode mode, DWORD style, DWORD exSt
     m_parent = ::GetSafeHwnd(parent);
     m_mode = mode;
     m_bordered = HasBorder(*control);
-    if (parent && (exStyle & WS_EX_TOOLWINDOW) == 0)
+    const bool popup = (exStyle & WS_EX_TOOLWINDOW) != 0;
+    if (parent && !popup)
         parent->ScreenToClient(&rect);
     if (!CreateContainer(rect, style, exStyle))
         return false;
 
     // The control's own WS_VISIBLE counts: its dialog may still be hidden.
     const UINT show = control->GetStyle() & WS_VISIBLE ? SWP_SHOWWINDOW : 0;
-    SetWindowPos(*control, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | show);
-    control->ModifyStyle(WS_BORDER, 0);
-    control->ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
+    // The system ignores the whole request if the window to go behind is not a sibling.
+    SetWindowPos(popup ? HWND_TOPMOST : control->m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | show);
     control->SetOwner(control->GetOwner());
+    control->ModifyStyle(WS_BORDER | WS_POPUP, WS_CHILD);
+    control->ModifyStyleEx(WS_EX_CLIENTEDGE, 0);
     control->SetParent(this);
 
     m_target = control;
