@@ -32,6 +32,10 @@ TEST_F(Label, PlacesItsTextByStyleAlignmentAndPadding)
     EXPECT_EQ(m_label.GetWindowText(), "라마");
     EXPECT_NEAR(Ink().left, 33, 3);
     EXPECT_NEAR(Ink().bottom, 77, 4);
+
+    const CRect enabled = Ink();
+    m_label.EnableWindow(false);
+    EXPECT_EQ(Ink(), enabled) << "the native class adds no text of its own";
 }
 
 TEST_F(Label, HasAPlainRoundedOrSeeThroughBackgroundInsideItsBorder)

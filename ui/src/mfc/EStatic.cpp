@@ -65,6 +65,8 @@ BEGIN_MESSAGE_MAP(CEStatic, CStatic)
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
     ON_MESSAGE(WM_SETTEXT, &CEStatic::OnSetText)
+    ON_MESSAGE(WM_ENABLE, &CEStatic::BypassStaticClass)
+    ON_MESSAGE(WM_UPDATEUISTATE, &CEStatic::BypassStaticClass)
 END_MESSAGE_MAP()
 
 CEStatic::CEStatic()
@@ -333,4 +335,10 @@ LRESULT CEStatic::OnSetText(WPARAM, LPARAM text)
 {
     SetText(reinterpret_cast<const char*>(text));
     return TRUE;
+}
+
+// For the messages on which the static class's own procedure paints the text at once, in its own way.
+LRESULT CEStatic::BypassStaticClass(WPARAM wParam, LPARAM lParam)
+{
+    return ::DefWindowProc(m_hWnd, GetCurrentMessage()->message, wParam, lParam);
 }

@@ -61,6 +61,7 @@ private:
     BOOL OnMouseWheel(UINT keys, short delta, CPoint point);
     void OnTimer(UINT_PTR id);
     LRESULT OnSetText(WPARAM, LPARAM text);
+    LRESULT BypassStaticClass(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     CEScrollWnd m_scroll;
