@@ -28,7 +28,7 @@ public:
         }
         NewLine();
 
-        for (int image : {CEButton::kCloseGlyph, CEButton::kMinimizeGlyph, CEButton::kSettingsGlyph, IDB_CLOSE_BUTTON})
+        for (int image : {kCloseGlyphImage, kMinimizeGlyphImage, kSettingsGlyphImage, IDB_CLOSE_BUTTON})
         {
             CEButton& button = Add("", BS_PUSHBUTTON, {30, 30});
             button.SetCornerRadius(0);

@@ -173,6 +173,15 @@ TEST_F(Button, StretchedFaceFollowsTheWidthWhateverItsFrameCount)
     }
 }
 
+TEST_F(Button, ABorderLiesAroundTheFaceAndDoesNotShrinkAStretchedOne)
+{
+    Create(m_button, WS_BORDER);
+    m_button.ApplySkinItem(
+        Skin::Item().Image({.resourceId = IDB_SCROLL_H, .kind = EGPImage::Kind::Bitmap, .stretch = true}).Get());
+    m_button.UpdateWindow();
+    EXPECT_EQ(m_button.GetClientRect().Size(), CSize(198, 10));
+}
+
 TEST_F(Button, DrawsItsNewCaptionCentredOnWhatItsParentShows)
 {
     m_button.CreateEx(WS_EX_TRANSPARENT, "Button", "", kShown, CRect(10, 10, 210, 40), &m_host, 7);

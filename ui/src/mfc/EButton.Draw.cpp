@@ -61,8 +61,10 @@ void CEButton::LoadFace()
 
     if (m_imageCache && !IsCheckable())
     {
-        const CSize frame = FrameSize();
-        SetWindowPos(nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // With its border, or a stretched face would lose that much of its width each time it is built.
+        CRect frame(CPoint(), FrameSize());
+        AdjustWindowRectEx(frame, GetStyle(), FALSE, GetExStyle());
+        SetWindowPos(nullptr, 0, 0, frame.Width(), frame.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -72,11 +74,11 @@ CSafePtr<Gdiplus::Bitmap> CEButton::BuildGlyphFace()
     Skin::_COLORS colors = kGlyphColors;
     switch (m_image->resourceId)
     {
-    case kCloseGlyph:
+    case kCloseGlyphImage:
         return DrawCloseGlyph(cell.cx, cell.cy, colors);
-    case kMinimizeGlyph:
+    case kMinimizeGlyphImage:
         return DrawMinimizeGlyph(cell.cx, cell.cy, colors);
-    case kSettingsGlyph:
+    case kSettingsGlyphImage:
         return DrawTintedGlyph(LoadBuiltInImage(BuiltInImage::SettingsGlyph).get(), cell.cx, cell.cy, colors);
     default:
         return nullptr;

@@ -13,11 +13,6 @@ class CEButton : public CEWnd<CButton>
 {
     DECLARE_DYNAMIC(CEButton)
 
-    // Image ids of the built-in glyphs.
-    static constexpr int kCloseGlyph = -2;
-    static constexpr int kMinimizeGlyph = -3;
-    static constexpr int kSettingsGlyph = -4;
-
     CEButton();
 
     // A three-frame BITMAP resource or a built-in glyph; 0 changes nothing. A push button takes the size of a frame.
