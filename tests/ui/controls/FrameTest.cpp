@@ -89,6 +89,11 @@ TEST_F(CaptionButton, ClicksOnlyWhenReleasedWhereItWasPressed)
         EXPECT_EQ(Face(), step.face);
     }
     EXPECT_EQ(GetCapture(), nullptr);
+
+    Feed(m_button, WM_NCLBUTTONDOWN, kInside);
+    ReleaseCapture();
+    EXPECT_FALSE(Feed(m_button, WM_LBUTTONUP, kInside)) << "the press ended with the capture";
+    EXPECT_EQ(Face(), kRed);
 }
 
 TEST_F(CaptionButton, IsInertUntilInitialised)

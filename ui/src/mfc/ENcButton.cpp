@@ -49,6 +49,9 @@ bool CENcButton::OnMouseMessage(const MSG* message)
 {
     if (!m_owner)
         return false;
+    // Alt+Tab or a menu takes the capture away, and the release then goes to another window.
+    if (m_pressed && GetCapture() != m_owner->m_hWnd)
+        SetState(false, false);
 
     switch (message->message)
     {
