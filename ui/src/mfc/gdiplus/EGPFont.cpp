@@ -127,7 +127,8 @@ CSafePtr<Gdiplus::FontFamily> GetEGPFontFamily(const EGPFont& font, Gdiplus::Tex
         if (auto family = FindFamily((font.face + EToWide(suffix)).c_str(), collection))
             return answer(std::move(family), Gdiplus::TextRenderingHintAntiAlias);
     }
-    for (const wchar_t* face : {font.face.c_str(), L"맑은 고딕", L"굴림"})
+    // Where Windows speaks another language, GDI+ may know the Korean faces by their English names only.
+    for (const wchar_t* face : {font.face.c_str(), L"맑은 고딕", L"Malgun Gothic", L"굴림", L"Gulim"})
     {
         if (auto family = FindFamily(face))
             return answer(std::move(family), Gdiplus::TextRenderingHintClearTypeGridFit);
