@@ -277,7 +277,7 @@ TEST_F(Text, ACopiedPictureRunOutlivesItsOriginal)
         missing.imageId = 1;
         EGPText picture;
         picture.imageId = IDP_TOAST;
-        picture.recolor = true;
+        picture.recolour = true;
         picture.textColor = kGreen;
         EGPTextLine original;
         Draw(original.Add(missing).Add(picture));

@@ -109,7 +109,7 @@ float FitRun(const EGPText& run, float measured, float room, EGPFont& font)
 
 void DrawImageRun(GP::EGP& context, const EGPText& run, ARGB color, const RectF& box)
 {
-    const auto tinted = run.recolor ? RecolorBitmap(run.Image(), color) : nullptr;
+    const auto tinted = run.recolour ? RecolorBitmap(run.Image(), color) : nullptr;
     context.DrawImage(tinted ? tinted.get() : run.Image(), static_cast<int>(box.X), static_cast<int>(box.Y));
 }
 

@@ -28,7 +28,7 @@ struct EGPText
     int imageId = 0;         // above 0: the run is this "PNG" resource instead of text
     int radius = 0;          // of fill and border
     bool widthIsMax = false; // `width` only bounds the measured width
-    bool recolor = false;    // the picture is drawn in the text colour
+    bool recolour = false;   // the picture is drawn in the text colour
     bool noWrap = false;
 
     // The picture of imageId, loaded on first use; null when it is missing.
