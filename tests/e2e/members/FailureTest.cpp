@@ -18,6 +18,7 @@ void GiveUp()
 
 void ExpectEmptyList()
 {
+    EXPECT_NE(FindChild(Toast(), {.text = "등록가능한 정보가 없습니다."}), nullptr);
     EXPECT_EQ(RowCount(), 0);
     EXPECT_THAT(ColumnTitles(), IsEmpty());
 }
