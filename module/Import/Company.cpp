@@ -74,7 +74,7 @@ void Company::OrderNewDepartments() const
 
 void Company::AddService(ETextView telnum, ETextView printed)
 {
-    const ServiceData* service = m_services.AddTail(std::make_unique<ServiceData>(telnum, printed));
+    const ServiceData* service = m_services.AddTail(std::make_unique<ServiceData>(ServiceData{telnum, printed}));
     m_serviceByDigits.try_emplace(service->st_telnum_prt, service);
 }
 
