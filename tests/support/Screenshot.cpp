@@ -51,16 +51,22 @@ void SaveScreenshot(HWND window, std::string_view name)
     if (!std::getenv("ZUP_SCREENSHOTS"))
         return;
 
+    std::filesystem::create_directories(ScreenshotFolder());
+    if (!SaveScreenshotAs(window, (ScreenshotFolder() / name).concat(".png").c_str()))
+        std::fprintf(stderr, "The screenshot %.*s could not be saved.\n", static_cast<int>(name.size()), name.data());
+}
+
+bool SaveScreenshotAs(HWND window, const wchar_t* file)
+{
     FinishPainting(window);
     RECT area;
     GetWindowRect(window ? window : GetDesktopWindow(), &area);
-    std::filesystem::create_directories(ScreenshotFolder());
 
     ULONG_PTR token = 0;
     const Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    if (!SaveScreenArea(area, (ScreenshotFolder() / name).concat(".png")))
-        std::fprintf(stderr, "The screenshot %.*s could not be saved.\n", static_cast<int>(name.size()), name.data());
+    const bool saved = SaveScreenArea(area, file);
     Gdiplus::GdiplusShutdown(token);
+    return saved;
 }
 } // namespace test
