@@ -23,17 +23,19 @@ int CZupExcel::Open(const char* fileName)
 void CZupExcel::WriteHeader(std::span<const Heading> headings)
 {
     CALL_EXCEL(QEOpenSheet, QE::kFirstSheet);
+    auto* const setCell = BeginRow();
     int column = 0;
     for (const Heading& heading : headings)
-        WriteCell(++column, heading.text, heading.width, kSheetHeaderColour);
+        CallIfPresent(setCell, m_rowCount, ++column, QE::kTextFormat, heading.text, heading.width, kSheetHeaderColour);
     EndRow(column);
 }
 
 void CZupExcel::WriteRow(std::span<const char* const> texts)
 {
+    auto* const setCell = BeginRow();
     int column = 0;
     for (const char* text : texts)
-        WriteCell(++column, text, QE::kUnchanged, QE::kUnchanged);
+        CallIfPresent(setCell, m_rowCount, ++column, QE::kTextFormat, text, QE::kUnchanged, QE::kUnchanged);
     EndRow(column);
 }
 
@@ -44,17 +46,18 @@ bool CZupExcel::Save()
     return saved;
 }
 
-void CZupExcel::WriteCell(int column, const char* text, int width, int background)
+decltype(&QESetCell) CZupExcel::BeginRow()
 {
-    if (!CALL_EXCEL(QESetCell, m_rowCount + 1, column, QE::kTextFormat, text, width, background).has_value())
-        m_cellLost = true;
+    ++m_rowCount;
+    auto* const setCell = E_FIND_FUNCTION(ExcelLibrary(), QESetCell);
+    m_cellLost = m_cellLost || !setCell;
+    return setCell;
 }
 
-void CZupExcel::EndRow(int columnCount)
+void CZupExcel::EndRow(int columnCount) const
 {
-    const int row = ++m_rowCount;
-    CALL_EXCEL(QESetStyle, row, 1, row, columnCount, QE::kStyleThinBorders);
-    CALL_EXCEL(QESetFont, row, 1, row, columnCount, kSheetFontFace, kSheetFontPoints);
+    CALL_EXCEL(QESetStyle, m_rowCount, 1, m_rowCount, columnCount, QE::kStyleThinBorders);
+    CALL_EXCEL(QESetFont, m_rowCount, 1, m_rowCount, columnCount, kSheetFontFace, kSheetFontPoints);
 }
 
 void CZupExcel::Close()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuarnExcel.h"
+
 #include <span>
 
 // Writes a sheet through the spreadsheet library, row after row, in the look that all our exports share. A workbook
@@ -29,8 +31,9 @@ public:
     [[nodiscard]] int GetRowCount() const { return m_rowCount; }
 
 private:
-    void WriteCell(int column, const char* text, int width, int background);
-    void EndRow(int columnCount);
+    // Returns what writes the row's cells, or null: a look-up for each cell would take as long as the writing.
+    [[nodiscard]] decltype(&QESetCell) BeginRow();
+    void EndRow(int columnCount) const;
     void Close();
 
     int m_rowCount = 0;
