@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +40,14 @@ Times Race(int rounds, Ours&& ours, Reference&& reference)
         best.ours = std::min(best.ours, Time(ours));
     }
     return best;
+}
+
+// The most memory that this process has held so far.
+inline double PeakMegabytes()
+{
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return static_cast<double>(counters.PeakWorkingSetSize) / 1e6;
 }
 
 inline void Report(const char* what, double value, const char* unit, const char* against, double reference,

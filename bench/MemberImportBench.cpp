@@ -14,8 +14,6 @@
 #include "util/Encoding.h"
 #include "util/Library.h"
 
-#include <psapi.h>
-
 #include <stdexcept>
 
 using namespace test;
@@ -195,13 +193,6 @@ double TimeBareRegistering(int members)
     ExpectAllRegistered(members);
     return time;
 }
-
-double PeakMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
-    return static_cast<double>(counters.PeakWorkingSetSize) / 1e6;
-}
 } // namespace
 
 int main()
@@ -213,7 +204,7 @@ int main()
 
     const Phases few = TimeImport(tenth, kMembers / 10);
     const Phases many = TimeImport(whole, kMembers);
-    bench::ReportLimit("peak memory of a host that imports 10,000 members", PeakMegabytes(), "MB", 150);
+    bench::ReportLimit("peak memory of a host that imports 10,000 members", bench::PeakMegabytes(), "MB", 150);
     bench::ReportRatio("10,000 members from the chosen file to the list", "reading into a bare list view",
                        {many.listing, TimeBareListing(whole)}, 4);
     bench::ReportRatio("checking and registering 10,000 members", "the same calls in a plain loop",

@@ -55,33 +55,45 @@ void Shoot(HWND window, const wchar_t* file)
     EXPECT_TRUE(SaveScreenshotAs(window, (kOutputFolder / file).c_str())) << "a screenshot could not be saved";
 }
 
+// What the check has to say about a row: the tool tips of its cells.
+std::string Remarks(int row)
+{
+    std::string remarks;
+    for (int column = 1; column < std::ssize(members::ColumnTitles()); ++column)
+    {
+        if (const std::string tip = members::CellTip(row, column); !tip.empty())
+            remarks += (remarks.empty() ? "" : "; ") + tip;
+    }
+    std::erase(remarks, '\n');
+    return remarks;
+}
+
 void ImportSample(Host& host)
 {
     const std::string lastMember = server::Column("SELECT max(seqno) FROM member").at(0);
     Say("Importing members.csv, which has good rows and one of each fault:");
-    server::Rows outcomes{{"ID", "name", "check", "registration"}};
+    server::Rows outcomes{{"ID", "name", "outcome", "remark of the check"}};
     const auto checked = [&] {
         Shoot(members::Dialog(), L"2-checked.png");
         for (int row = 1; row < members::RowCount(); ++row)
-            outcomes.push_back({members::CellText(row, 1), members::CellText(row, 2), members::CellTip(row, 0)});
+            outcomes.push_back({members::CellText(row, 1), members::CellText(row, 2), "", Remarks(row)});
     };
     const auto registered = [&] {
         Shoot(members::Dialog(), L"3-registered.png");
         for (int row = 1; row < members::RowCount(); ++row)
-            outcomes.at(row).push_back(members::CellTip(row, 0));
+            outcomes.at(row).at(2) = members::CellTip(row, 0);
         SayTable(outcomes);
     };
-    const int64_t count = members::ImportSheet(host, members::SampleSheet(),
-                                               {.listed = [] { Shoot(members::Dialog(), L"1-listed.png"); },
-                                                .checked = checked,
-                                                .registered = registered});
+    const int64_t count = members::ImportSheet(
+        host, members::SampleSheet(),
+        {.listed = [] { Shoot(members::Dialog(), L"1-listed.png"); }, .checked = checked, .registered = registered});
 
-    const server::Rows added = server::Query(
-        "SELECT id, name, coalesce(path, '-'), coalesce(printed, '-') FROM member "
-        "LEFT JOIN department_path ON department_path.seqno = department "
-        "LEFT JOIN member_line ON member_line.member = member.seqno LEFT JOIN line USING (telnum) "
-        "WHERE member.seqno > ? ORDER BY member.seqno",
-        {lastMember});
+    const server::Rows added =
+        server::Query("SELECT id, name, coalesce(path, '-'), coalesce(printed, '-') FROM member "
+                      "LEFT JOIN department_path ON department_path.seqno = department "
+                      "LEFT JOIN member_line ON member_line.member = member.seqno LEFT JOIN line USING (telnum) "
+                      "WHERE member.seqno > ? ORDER BY member.seqno",
+                      {lastMember});
     Say("\nZUP_ExcelImportMember answered " + std::to_string(count) +
         ". The server's new members, with their departments and lines:");
     SayTable(added);
@@ -94,11 +106,10 @@ void ExportCompany(Host& host)
     const std::string path = EFromWide((kOutputFolder / kExportedFile).native());
     DeleteFileA(path.c_str());
 
-    const int64_t result = host.Run(host.ZUP_ExcelExportMember,
-                                    {WhenShown(exports::kSaveDialog, [](HWND shown) { Shoot(shown, L"4-saving.png"); }),
-                                     exports::SaveAs(path),
-                                     WhenShown(exports::kQuestion, [](HWND shown) { Shoot(shown, L"5-exported.png"); }),
-                                     exports::DeclineToOpen()});
+    const int64_t result = host.Run(
+        host.ZUP_ExcelExportMember,
+        {WhenShown(exports::kSaveDialog, [](HWND shown) { Shoot(shown, L"4-saving.png"); }), exports::SaveAs(path),
+         WhenShown(exports::kQuestion, [](HWND shown) { Shoot(shown, L"5-exported.png"); }), exports::DeclineToOpen()});
     ASSERT_EQ(result, 1);
 
     const std::string written = std::to_string(ReadSheet(path).size() - 1);
