@@ -5,6 +5,7 @@
 #include "Export/ExportMemberDlg.h"
 #include "Export/ExportStatisticDlg.h"
 #include "ImportMemberDlg.h"
+#include "Wizard/Wizards.h"
 #include "ZupImport.h"
 #include "ZupImportApp.h"
 
@@ -30,17 +31,17 @@ int64_t ZUP_ExcelExportMember()
 
 int64_t ZUP_ExcelImport()
 {
-    return 0;
+    return AfxCallExport([] { return RunAddressImport(); });
 }
 
 int64_t ZUP_ExcelExternalImport()
 {
-    return 0;
+    return AfxCallExport([] { return RunExternalAddressImport(); });
 }
 
-int64_t ZUP_ExcelImportData(const char*, char)
+int64_t ZUP_ExcelImportData(const char* kind, char flag)
 {
-    return 0;
+    return AfxCallExport([=] { return RunDataImport(kind, flag); });
 }
 
 int64_t ZUP_ExcelExport()

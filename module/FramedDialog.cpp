@@ -42,6 +42,15 @@ void CFramedDialog::PlaceLabel(CWnd& label, int spare) const
     label.MoveWindow(inner.left + kGap, inner.top + 2 * kGap, inner.Width() - 2 * kGap, inner.Height() - spare);
 }
 
+bool CFramedDialog::PressFocusedButton()
+{
+    const CWnd* focus = GetFocus();
+    if (!dynamic_cast<const CAceBtnEx*>(focus) || focus->GetParent() != this || !focus->IsWindowVisible())
+        return false;
+    SendMessage(WM_COMMAND, MAKEWPARAM(focus->GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(focus->m_hWnd));
+    return true;
+}
+
 HBRUSH CFramedDialog::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
 {
     if (kind != CTLCOLOR_STATIC)

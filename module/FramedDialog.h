@@ -21,6 +21,9 @@ protected:
     // Spreads a small dialog's label over the top of the inner rectangle, whose height it takes less `spare`.
     void PlaceLabel(CWnd& label, int spare) const;
 
+    // For OnOK. The dialog manager gives Enter to no owner-drawn button, so this does: false when none has the focus.
+    bool PressFocusedButton();
+
     // Labels and radio buttons draw their text straight onto the dialog's background.
     HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
     DECLARE_MESSAGE_MAP()

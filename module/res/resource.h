@@ -31,6 +31,24 @@
 #define IDC_EXPORT_COUNT 14004
 #define IDC_EXPORT_LABEL 14009
 
+// The import wizards.
+#define IDD_WIZARD 136
+#define IDC_WIZARD_LIST 1000
+#define IDC_WIZARD_NEXT 1003
+#define IDC_WIZARD_SELECT_ALL 1007
+#define IDC_WIZARD_SELECT_NONE 1008
+#define IDC_WIZARD_INSTRUCTION 14007
+#define IDC_WIZARD_FINISH 14010
+#define IDD_WIZARD_PROGRESS 132
+#define IDC_WIZARD_PROGRESS_TEXT 14006
+#define IDC_WIZARD_PROGRESS_BAR 14008
+#define IDD_WIZARD_SOURCE 135
+#define IDC_SOURCE_QUESTION 14009
+#define IDC_SOURCE_OK 14011
+#define IDC_SOURCE_PHONE 14012
+#define IDC_SOURCE_PORTAL 14013
+#define IDC_SOURCE_OWN 14014
+
 // The frame and the button faces of the dialogs built on CFramedDialog, and their common cancel button.
 #define IDB_FRAME_TOP 14020
 #define IDB_FRAME_LEFT 14021

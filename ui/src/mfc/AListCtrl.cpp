@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int kClearBoxImage = 1;
-constexpr int kCheckedBoxImage = 2;
 constexpr int kOwnerDrawnRowHeight = 45;
 
 CellCheck ToCheck(bool checked)

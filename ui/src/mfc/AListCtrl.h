@@ -74,6 +74,12 @@ protected:
         COLORREF windowText;
     };
 
+    static constexpr int kClearBoxImage = 1;
+    static constexpr int kCheckedBoxImage = 2;
+
+    // Every check box of the column, and its header's.
+    void CheckColumn(int column, bool checked);
+
     void PreSubclassWindow() override;
     virtual void Init();
     virtual void LoadSysColors();
@@ -111,7 +117,6 @@ private:
     void ReleaseAllRows();
     void ChangeCheck(int item, int column, bool checked);
     [[nodiscard]] bool AreAllChecked(int column);
-    void CheckColumn(int column, bool checked);
     void SortByColumn(int column);
 
     BOOL OnColumnClick(NMHDR* notification, LRESULT* result);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Wizard/ImportCommDlg.h"
+
+// Imports friends into an address book, and syncs the book afterwards.
+class CImportDlg : public CImportCommDlg
+{
+public:
+    CImportDlg(const char* path, char book);
+
+protected:
+    BOOL OnInitDialog() override;
+    void MapColumns(CFieldMap& fields, std::span<const std::string> headers) const override;
+    void DoStep2() override;
+    void DoStep3() override;
+
+    CString m_title = "주소록 가저오기";
+
+private:
+    static constexpr int kRowsPerPump = 10;
+
+    char m_book;
+};
+
+// The same for a file that another program wrote. `source` names that program's address book.
+class CImportExternalDlg : public CImportDlg
+{
+public:
+    CImportExternalDlg(const char* path, char book, const char* source);
+};
