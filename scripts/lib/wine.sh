@@ -43,6 +43,8 @@ make_wine_setup() (
     localedef -i ko_KR -f UTF-8 "$1/locale/ko_KR.UTF-8"
     start_display "$1"
     in_korean "$WINE" wineboot --init >"$1/wineboot.log" 2>&1
+    # Debian's Wine does not find its own symbol font, and would draw caption buttons as empty boxes.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts" 2>/dev/null || true
     local face
     for face in '맑은 고딕' 'Malgun Gothic' '굴림' '굴림체' '돋움' Gulim; do
         in_korean "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d NanumGothic /f >/dev/null
