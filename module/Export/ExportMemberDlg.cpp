@@ -55,6 +55,7 @@ BOOL CExportMemberDlg::PreTranslateMessage(MSG* message)
 bool CExportMemberDlg::OnInitWindow()
 {
     CEProgressBox::OnInitWindow();
+    // Setting the text lets messages run, and a second click on the host must not start a second export.
     SendMessage(WM_EPROGRESS_START);
     EProgressSet(m_hWnd, "사내주소록 내보내기 진행중 입니다.");
 
