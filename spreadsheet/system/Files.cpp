@@ -18,6 +18,22 @@ UniqueHandle OpenExisting(const wchar_t* path, DWORD access, DWORD sharing)
     return UniqueHandle(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+// A virus scanner or an indexer opens a file as soon as it has been closed, and lets go of it a moment later.
+bool RetryWhileHeld(auto attempt)
+{
+    constexpr int kRetries = 10;
+    constexpr DWORD kPauseMilliseconds = 50;
+
+    for (int retries = kRetries; !attempt(); --retries)
+    {
+        const DWORD error = GetLastError();
+        if (retries == 0 || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED))
+            return false;
+        Sleep(kPauseMilliseconds);
+    }
+    return true;
+}
+
 // A new, empty file in the folder of another. It is deleted again unless it has taken the other's place.
 class Replacement
 {
@@ -31,7 +47,7 @@ public:
     ~Replacement()
     {
         if (!m_committed)
-            DeleteFileW(m_path.data());
+            RetryWhileHeld([this] { return DeleteFileW(m_path.data()); });
     }
 
     Replacement(const Replacement&) = delete;
@@ -39,7 +55,11 @@ public:
 
     void Write(ByteView content) const
     {
-        const UniqueHandle file = OpenExisting(m_path.data(), GENERIC_WRITE, 0);
+        UniqueHandle file;
+        RetryWhileHeld([&] {
+            file = OpenExisting(m_path.data(), GENERIC_WRITE, FILE_SHARE_READ);
+            return file != nullptr;
+        });
         DWORD written = 0;
         Require(file && WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
                     written == content.size() && FlushFileBuffers(file.get()),
@@ -48,8 +68,9 @@ public:
 
     void Commit()
     {
-        m_committed =
-            MoveFileExW(m_path.data(), AsWide(m_target.c_str()), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+
+        m_committed = RetryWhileHeld([this] { return MoveFileExW(m_path.data(), AsWide(m_target.c_str()), kFlags); });
         Require(m_committed, "the file cannot be replaced");
     }
 
