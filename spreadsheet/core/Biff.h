@@ -33,6 +33,7 @@ enum class Record : uint16_t
     Window2 = 0x023E,
     Rk = 0x027E,
     Style = 0x0293,
+    OldFormula = 0x0406, // Excel 4's number, under which some writers store the newer record
     Format = 0x041E,
     Bof = 0x0809,
 };

@@ -38,12 +38,17 @@ private:
 
     void Place(uint32_t row, uint32_t column, const char16_t* text)
     {
-        if (text)
-            m_cells.Reach(row, column) = text;
+        if (!text)
+            return;
+        // A shared text is kept once, but a caller copies it for each cell that shows it.
+        m_characters += TextView(text).size();
+        Require(m_characters <= TextPool::kMaxCharacters, "too much text");
+        m_cells.Reach(row, column) = text;
     }
 
     TextPool m_pool;
     std::vector<const char16_t*> m_shared;
     Grid<const char16_t*> m_cells;
+    size_t m_characters = 0; // of all cells
 };
 } // namespace QE

@@ -11,28 +11,53 @@ bool IsOtherDocument(TextView text)
 {
     constexpr TextView kSignatures[] = {u"<!", u"<?xml", u"<html", u"<table", u"MIME-Version:", u"%PDF-", u"{\\rtf"};
 
-    text = Trimmed(text);
+    // Servers send blank lines and byte order marks ahead of a page.
+    text.remove_prefix(std::min(text.find_first_not_of(u" \t\r\n\uFEFF"), text.size()));
     return text.find(u'\0') != TextView::npos || (text.starts_with(u'<') && text.find(u"</") != TextView::npos) ||
            std::ranges::any_of(kSignatures, [text](TextView signature) { return StartsWithNoCase(text, signature); });
 }
 
-// The first line that has either separator outside quotes decides.
-char16_t FindSeparator(TextView text)
+// How a character that may be the separator is used outside quotes.
+struct SeparatorUse
 {
-    size_t commas = 0;
-    size_t tabs = 0;
+    size_t lines = 0;
+    size_t times = 0;
+
+    auto operator<=>(const SeparatorUse&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
+};
+
+SeparatorUse FindUse(TextView text, char16_t separator)
+{
+    SeparatorUse use;
     bool quoted = false;
+    bool mayOpen = true; // a quote in the middle of a field opens nothing
+    bool seenInLine = false;
     for (const char16_t c : text)
     {
-        quoted ^= c == kQuote;
-        if (quoted)
-            continue;
-        if ((c == u'\r' || c == u'\n') && commas + tabs > 0)
-            break;
-        commas += c == u',';
-        tabs += c == u'\t';
+        if (c == kQuote && (quoted || mayOpen))
+        {
+            quoted = !quoted;
+        }
+        else if (!quoted)
+        {
+            const bool lineEnd = c == u'\r' || c == u'\n';
+            use.times += c == separator;
+            use.lines += c == separator && !seenInLine;
+            seenInLine = !lineEnd && (seenInLine || c == separator);
+            mayOpen = lineEnd || c == u',' || c == u'\t';
+        }
     }
-    return tabs > 0 && tabs >= commas ? u'\t' : u',';
+    return use;
+}
+
+// The separator is in every line, the other character only where a title or an address happens to have it.
+char16_t FindSeparator(TextView text)
+{
+    constexpr size_t kSampleSize = 0x10000;
+
+    const TextView sample = text.substr(0, text.find_first_of(u"\r\n", kSampleSize));
+    const SeparatorUse tabs = FindUse(sample, u'\t');
+    return tabs.times > 0 && tabs >= FindUse(sample, u',') ? u'\t' : u',';
 }
 
 // Takes a field off the front of the text, up to its terminator. A quote counts only at the field's start.

@@ -1,7 +1,5 @@
 #include "parse/NumberFormat.h"
 
-#include <cmath>
-
 namespace QE
 {
 namespace
@@ -50,7 +48,8 @@ public:
     Section Parse()
     {
         while (!m_code.empty() && m_code.front() != u';')
-            ParseToken();
+            if (!ParseWord())
+                ParseToken();
         Take(1);
         m_section.kind = Classify();
         return m_section;
@@ -69,6 +68,19 @@ private:
         const TextView taken = Take(m_code.find(end));
         Take(1);
         return taken;
+    }
+
+    bool TakeIfNext(TextView word) { return StartsWithNoCase(m_code, word) && !Take(word.size()).empty(); }
+
+    bool ParseWord()
+    {
+        if (TakeIfNext(u"General")) // the whole number, which may have literals around it
+            m_section.picture += kOptionalPlace;
+        else if (TakeIfNext(u"aaa")) // the Korean day of the week
+            m_symbols += u'd';
+        else
+            return false;
+        return true;
     }
 
     void ParseToken()
@@ -161,8 +173,10 @@ Text NumberFormat::Apply(double value, DateSystem dates) const
     switch (kind)
     {
     case Kind::Digits:
-        if (value >= 0 && std::isfinite(value) && value == std::floor(value))
-            text = FillPicture(section->picture, PlainNumber(value));
+        // Whole as Excel shows it: a formula's result may be off in the 17th digit.
+        text = PlainNumber(value);
+        if (std::ranges::all_of(*text, IsDigit))
+            text = FillPicture(section->picture, *text);
         break;
     case Kind::Date:
     case Kind::Time:

@@ -173,6 +173,7 @@ private:
             break;
         }
         case Record::Formula:
+        case Record::OldFormula:
             ReadFormulaResult();
             break;
         case Record::String:

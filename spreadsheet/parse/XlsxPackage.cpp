@@ -8,6 +8,7 @@ namespace
 constexpr uint64_t kMaxUnpackedSize = uint64_t{512} * 1024 * 1024;
 // Relationships are kept in memory whole.
 constexpr uint64_t kMaxRelationshipsSize = uint64_t{4} * 1024 * 1024;
+constexpr size_t kMaxRelationships = 10'000; // each sheet searches them
 constexpr size_t kMaxPathSize = 260;
 
 // With its closing slash; empty at the root.
@@ -41,6 +42,7 @@ std::vector<Relationship> XlsxPackage::RelationshipsOf(TextView path) const
     std::vector<Relationship> relationships;
     Read(listPath, [&](XmlReader& xml) {
         xml.ForEachChild(u"Relationship", [&] {
+            Require(relationships.size() < kMaxRelationships, "too many relationships");
             const Text type = xml.Attribute(u"Type");
             relationships.push_back(
                 {xml.Attribute(u"Id"), type.substr(FolderOf(type).size()), Resolve(folder, xml.Attribute(u"Target"))});

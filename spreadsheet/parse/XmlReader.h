@@ -18,10 +18,16 @@ public:
     XmlReader(const ZipArchive& archive, const ZipEntry& entry);
 
     // Calls visit(name) on each child of the current element. What the visitor leaves unread is skipped.
-    void ForEachChild(auto visit)
+    // A program may offer a child twice, in its own dialect and as a fallback; the fallback then counts as the child.
+    void ForEachChild(const auto& visit)
     {
         for (const size_t level = m_level; NextChild(level);)
-            visit(m_name);
+        {
+            if (m_name == u"AlternateContent" || m_name == u"Fallback")
+                ForEachChild(visit);
+            else
+                visit(m_name);
+        }
     }
 
     void ForEachChild(TextView name, auto visit)

@@ -30,6 +30,9 @@ TEST(Csv, ReadsFieldsAndRefusesWhatIsNoTable)
         {"\"a,\"\"b\"\"\",\"\"\"\",\"\",5\" disk", "a,\"b\"|\"||5\" disk"},
         {"title\na\tb, c", "title|/a|b, c"},
         {"\"a\tb\tc\",d", "a\tb\tc|d"},
+        {"staff, 2024\na\tb, c, d\ne\tf\ng\th", "staff, 2024|/a|b, c, d/e|f/g|h"},
+        {"a,\t010\nb,02", "a|\t010/b|02"},
+        {"5\" disk\t\"a\"\",b,c\"", "5\" disk|a\",b,c"},
         {"<name>,b\x1A", "<name>|b"},
         {"\xFE\xFF\0a\0,\xAC\0"s, ToUtf8(u"a|가")},
         {"\xEF\xBB\xBF", ""},
@@ -42,6 +45,7 @@ TEST(Csv, ReadsFieldsAndRefusesWhatIsNoTable)
         {"\xEF\xBB\xBF\xB0\xA1", kRefused},
         {"BM\0\0,"s, kRefused},
         {"\r\n<HTML><table>", kRefused},
+        {"\xEF\xBB\xBF\r\n\xEF\xBB\xBF<html><table>", kRefused},
         {"<meta charset=euc-kr><td>1</td>", kRefused},
     };
     for (const auto& [input, shown] : cases)
@@ -87,7 +91,7 @@ TEST(Xls, ReadsStoredResultsAndPackedNumbersButNotAChartsData)
     cells.Add(Record::Formula, Formula(0, 0, 0x40040000));
     cells.Add(Record::Formula, Formula(1, 0, 0xFFFF0000));
     cells.Add(Record::String, ByteWriter().U16(2).U8(0).Append("ok"));
-    cells.Add(Record::Formula, Formula(2, 0x10001, 0xFFFF0000));
+    cells.Add(Record::OldFormula, Formula(2, 0x10001, 0xFFFF0000));
     cells.Add(Record::Formula, Formula(3, 0x70002, 0xFFFF0000));
     cells.AddBof(/*a chart*/ 0x20);
     cells.Add(Record::Number, Cell(0, 0).Zeros(8));
@@ -160,6 +164,20 @@ TEST(Xlsx, ReadsEveryKindOfCell)
         EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), shown) << rows;
 }
 
+TEST(Xlsx, FindsEachCellsFormatAmongStylesThatAreOfferedTwice)
+{
+    PackageFiles files = PackageOf(R"(<row><c s="1"><v>1012345678</v></c><c s="2"><v>45351</v></c>)"
+                                   R"(<c s="3"><v>0.5</v></c><c s="4"><v>45351</v></c></row>)");
+    std::string& links = files["doc/_rels/book.xml.rels"];
+    links.insert(links.find("</R>"), R"(<Relationship Id="e" Type="x/styles" Target="styles.xml"/>)");
+    // 31, 32 and 55 are built into the Korean Excel.
+    files["doc/styles.xml"] = R"(<styleSheet><numFmts><numFmt numFmtId="176" formatCode="000\-0000\-0000"/></numFmts>)"
+                              R"(<cellXfs><xf/><mc:AlternateContent><mc:Choice><xf numFmtId="176"/></mc:Choice>)"
+                              R"(<mc:Fallback><xf numFmtId="176"/></mc:Fallback></mc:AlternateContent>)"
+                              R"(<xf numFmtId="31"/><xf numFmtId="32"/><xf numFmtId="55"/></cellXfs></styleSheet>)";
+    EXPECT_EQ(Show(Zipped(files)), "010-1234-5678|2024-02-29|12:00:00|2024-02-29");
+}
+
 TEST(Xlsx, KeepsCharactersThatStraddleItsBuffers)
 {
     const std::string rows = R"(<row><c t="str"><v>)" + Repeat(ToUtf8(u"가&#10;😀b"), 8000) + "</v></c></row>";
@@ -177,6 +195,18 @@ TEST(Xlsx, RefusesXmlThatUnpacksWithoutBound)
 {
     EXPECT_EQ(Show(Zipped(PackageOf("<!--" + Repeat("x", 3'000'000) + "-->"))), kRefused);
     EXPECT_EQ(Show(Zipped(PackageOf(Repeat("<a>", 100) + Repeat("</a>", 100)))), kRefused);
+}
+
+TEST(Xlsx, RefusesASmallFileThatMultipliesTheWork)
+{
+    const std::string sameTextOften = "<row>" + Repeat(R"(<c t="s"><v>0</v></c>)", 4000) + "</row>";
+    EXPECT_THROW(ReadSheet(Zipped(PackageOf(sameTextOften, "<si><t>" + Repeat("x", 30'000) + "</t></si>")), 0),
+                 Refusal);
+
+    PackageFiles files = PackageOf("");
+    std::string& links = files["doc/_rels/book.xml.rels"];
+    links.insert(links.find("</R>"), Repeat("<Relationship/>", 10'000));
+    EXPECT_EQ(Show(Zipped(files)), kRefused);
 }
 } // namespace
 } // namespace QE

@@ -28,8 +28,10 @@ book.save(folder / "small.xlsx")
 with zipfile.ZipFile(folder / "small.xlsx") as archive:
     names = [name for name in archive.namelist() if name.startswith("xl/") and "theme" not in name]
     files = (name.encode() + archive.read(name).replace(b"\n", b"") for name in names)
-    (folder / "package").write_bytes(b"\n".join(files).replace(b"</t>", b"<![CDATA[a]]><!--b--></t>"))
+    package = b"\n".join(files).replace(b"</t>", b"<![CDATA[a]]><!--b--></t>")
+    offered_twice = b"<AlternateContent><Choice><xf/></Choice><Fallback><xf/></Fallback></AlternateContent>"
+    (folder / "package").write_bytes(package.replace(b"</cellXfs>", offered_twice + b"</cellXfs>"))
 
 # A text input begins with the eight bytes of a number to format.
-for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)']):
+for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):
     (folder / f"text{index}").write_bytes(bytes.fromhex("000000000024e640") + text.encode())
