@@ -51,9 +51,7 @@ BOOL CExportCommDlg::OnInitDialog()
 
 void CExportCommDlg::OnOK()
 {
-    if (::GetFocus() == m_cancelButton.m_hWnd)
-        OnCancel();
-    else if (::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_EXPORT_OK)))
+    if (!PressFocusedButton() && ::IsWindowVisible(::GetDlgItem(m_hWnd, IDC_EXPORT_OK)))
         SendMessage(WM_COMMAND, IDC_EXPORT_OK);
 }
 

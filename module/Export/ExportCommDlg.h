@@ -30,7 +30,7 @@ protected:
 
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
-    // Enter presses the cancel button while that has the focus, and otherwise the OK button, if one shows.
+    // Enter presses the button that has the focus, and otherwise the OK button, if one shows.
     void OnOK() override;
     void OnCancel() override;
     DECLARE_MESSAGE_MAP()
