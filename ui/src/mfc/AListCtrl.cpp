@@ -42,7 +42,8 @@ BEGIN_MESSAGE_MAP(CAListCtrl, CListCtrl)
     ON_MESSAGE(LVM_DELETEITEM, &CAListCtrl::OnDeleteItem)
     ON_MESSAGE(LVM_DELETEALLITEMS, &CAListCtrl::OnDeleteAllItems)
     ON_MESSAGE(LVM_SETIMAGELIST, &CAListCtrl::OnSetImageList)
-    ON_MESSAGE(WM_STYLECHANGED, &CAListCtrl::OnStyleChanged)
+    ON_MESSAGE(WM_STYLECHANGED, &CAListCtrl::OnHeaderMayAppear)
+    ON_MESSAGE(LVM_INSERTCOLUMN, &CAListCtrl::OnHeaderMayAppear)
 END_MESSAGE_MAP()
 
 CAListCtrl::~CAListCtrl()
@@ -65,8 +66,8 @@ int CAListCtrl::OnCreate(CREATESTRUCT* create)
     return 0;
 }
 
-// A list that starts in another view gets its header only now.
-LRESULT CAListCtrl::OnStyleChanged(WPARAM, LPARAM)
+// A list that starts in another view gets its header late, and under Wine so does one that starts hidden.
+LRESULT CAListCtrl::OnHeaderMayAppear(WPARAM, LPARAM)
 {
     const LRESULT result = Default();
     if (!m_header.m_hWnd)

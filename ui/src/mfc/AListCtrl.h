@@ -124,7 +124,7 @@ private:
     LRESULT OnDeleteItem(WPARAM item, LPARAM);
     LRESULT OnDeleteAllItems(WPARAM, LPARAM);
     LRESULT OnSetImageList(WPARAM kind, LPARAM images);
-    LRESULT OnStyleChanged(WPARAM, LPARAM);
+    LRESULT OnHeaderMayAppear(WPARAM, LPARAM);
 
     CCellTips m_tips;
     int m_sortColumn = -1;
