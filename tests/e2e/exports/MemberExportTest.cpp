@@ -126,6 +126,31 @@ TEST_F(MemberExport, AFileThatIsNotWrittenIsNoSuccess)
     EXPECT_EQ(m_folder.Read(kFileName), kOlderContent);
 }
 
+// Misspells a name in the loaded spreadsheet library's export table, which stays in its order.
+void RemoveExcelFunction(std::string_view name)
+{
+    auto* image = reinterpret_cast<char*>(GetModuleHandleA("QuarnExcel.dll"));
+    const auto* headers =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(image + reinterpret_cast<IMAGE_DOS_HEADER*>(image)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const size_t at = std::string_view(image + table.VirtualAddress, table.Size).find(name);
+    char* lastLetter = image + table.VirtualAddress + at + name.size() - 1;
+    DWORD protection = 0;
+    VirtualProtect(lastLetter, 1, PAGE_READWRITE, &protection);
+    ++*lastLetter;
+}
+
+TEST_F(MemberExport, ALibraryThatLacksAFunctionWritesNoFile)
+{
+    for (const char* function : {"QESetCell", "QESave"})
+    {
+        Host host;
+        RemoveExcelFunction(function);
+        EXPECT_EQ(0, host.Run(host.ZUP_ExcelExportMember, {SaveAs(m_path), AcknowledgeWriteError()})) << function;
+        EXPECT_EQ(m_folder.Read(kFileName), "");
+    }
+}
+
 // Posts messages to the box at the moment its bar appears, so that they arrive among the rows.
 class Interruption
 {
