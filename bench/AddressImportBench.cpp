@@ -98,12 +98,11 @@ double TimeWizard(const std::string& sheet, int rows)
     Clock::time_point start;
     Clock::time_point end;
     test::Host host;
-    host.Run(host.ZUP_ExcelImport, test::WizardUser()
-                                       .Open(sheet)
-                                       .Do([&] { start = Clock::now(); })
-                                       .Next()
-                                       .Next()
-                                       .Finish("등록 완료 개수", [&] { end = Clock::now(); }));
+    host.Run(
+        host.ZUP_ExcelImport,
+        test::WizardUser().Open(sheet).Do([&] { start = Clock::now(); }).Next().Next().Finish("등록 완료 개수", [&] {
+            end = Clock::now();
+        }));
     ExpectInBook(rows);
     return std::chrono::duration<double, std::milli>(end - start).count();
 }

@@ -1,8 +1,8 @@
 // The wizard's steps, and the loop over the rows that they share.
 
+#include "Wizard/ImportCommDlg.h"
 #include "ExcelLibrary.h"
 #include "WindowScopes.h"
-#include "Wizard/ImportCommDlg.h"
 #include "thread/Timing.h"
 #include "util/Encoding.h"
 
@@ -187,6 +187,6 @@ void CImportCommDlg::ShowCompletion()
     CString message = "등록 실패";
     if (m_registered > 0)
         message.Format("등록이 완료 되었습니다.\n\n   등록 완료 개수: %d", m_registered);
-    AfxMessageBox(message);
+    AfxMessageBox(message, m_registered > 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
     EndDialog(IDOK);
 }

@@ -38,9 +38,9 @@ bool RunExternalAddressImport()
     case AddrSource::Own:
         return RunAddressImport();
     case AddrSource::Portal:
-        return ImportFromOtherProgram("모라 주소록",
-                                      "모라주소록을 CSV 또는 XLS로 내보내기 한 파일을 읽어들여, Kelmo에서 사용할 수 있습니다.\n\n"
-                                      "계속하시겠습니까?");
+        return ImportFromOtherProgram(
+            "모라 주소록", "모라주소록을 CSV 또는 XLS로 내보내기 한 파일을 읽어들여, Kelmo에서 사용할 수 있습니다.\n\n"
+                           "계속하시겠습니까?");
     case AddrSource::Phone:
         return ImportFromOtherProgram("휴대폰 주소록",
                                       "휴대폰 제조사에서 제공하는 S/W를 이용하여 휴대폰에 있는 주소록을\n"

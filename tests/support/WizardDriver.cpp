@@ -81,9 +81,9 @@ WizardUser& WizardUser::ChooseSource(int radio, int line)
 WizardUser& WizardUser::Open(const std::string& path, int line)
 {
     const auto choose = [path](HWND dialog) { ChooseFile(dialog, path); };
-    const auto hurry = [step = m_step = 1](HWND wizard) { PostMessage(wizard, WM_TIMER, step, 0); };
+    const auto hurry = [step = m_step = 1] { PostMessage(wizard::Window(), WM_TIMER, step, 0); };
     Add(WhenShown({.className = kDialogClass, .control = cmb1}, choose, line));
-    return m_hurried ? Add(WhenShown({.control = IDC_WIZARD_SELECT_NONE}, hurry, line)) : *this;
+    return m_hurried ? Add(When([] { return IsWindowVisible(wizard::Window()); }, hurry, line)) : *this;
 }
 
 WizardUser& WizardUser::Next(int line)
@@ -109,7 +109,8 @@ WizardUser& WizardUser::Finish(const std::string& text, Action look, int line)
                  line));
     }
     if (look)
-        Add(WhenShown({.className = kDialogClass, .shows = text}, [look](HWND) { look(); }, line));
+        Add(WhenShown(
+            {.className = kDialogClass, .shows = text}, [look](HWND) { look(); }, line));
     return Answer(text, IDOK, line);
 }
 
@@ -199,7 +200,8 @@ std::string wizard::ToolTip(int row)
 {
     constexpr int kToolsPerRow = 1000;
     NMTTDISPINFOA request{};
-    request.hdr = {nullptr, static_cast<UINT_PTR>(row) * kToolsPerRow + 1, TTN_NEEDTEXTA};
+    // Like a tool-tip window, the desktop has no control id.
+    request.hdr = {GetDesktopWindow(), static_cast<UINT_PTR>(row) * kToolsPerRow + 1, TTN_NEEDTEXTA};
     SendMessage(Control(IDC_WIZARD_LIST), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&request));
     return request.lpszText ? request.lpszText : "";
 }
@@ -207,6 +209,11 @@ std::string wizard::ToolTip(int row)
 void wizard::ClickCell(int row, int column)
 {
     Click(Control(IDC_WIZARD_LIST), Middle(CellRect(row, column)));
+}
+
+void wizard::PointAtCell(int row, int column)
+{
+    MoveMouse(Control(IDC_WIZARD_LIST), Middle(CellRect(row, column)));
 }
 
 void wizard::ClickHeading(int column)

@@ -59,6 +59,7 @@ std::string Checks();
 std::string ToolTip(int row);
 
 void ClickCell(int row, int column);
+void PointAtCell(int row, int column);
 void ClickHeading(int column);
 } // namespace wizard
 } // namespace test

@@ -1,5 +1,7 @@
 #include "WizardTest.h"
 
+#include <commctrl.h>
+
 using namespace test;
 using server::Column;
 using server::Query;
@@ -11,8 +13,9 @@ namespace
 {
 using AddressImport = WizardTest;
 
-const Row kAllFields{"이름", "그룹", "이동전화", "회사전화", "집전화", "팩스번호", "회사명", "부서명", "직책", "담당업무",
-                     "우편번호", "주소", "이메일", "인물메모", "인맥그룹", "만난상황", "키맨(추천인)", "관심사"};
+const Row kAllFields{"이름",   "그룹",     "이동전화", "회사전화", "집전화",       "팩스번호",
+                     "회사명", "부서명",   "직책",     "담당업무", "우편번호",     "주소",
+                     "이메일", "인물메모", "인맥그룹", "만난상황", "키맨(추천인)", "관심사"};
 constexpr char kUnmapped[] = "▼선택안함";
 constexpr char kSyncPage[] = "/data/sync.jsp";
 
@@ -24,9 +27,9 @@ void AddServerChange()
 
 TEST_F(AddressImport, RegistersEveryFieldInNestedGroups)
 {
-    const Row hong{"홍길동", "/거래처//서울/", "010-1111-0001", "02) 111-0002", "031 111 0003", "02-111-0004", "활빈상사",
-                   "영업팀", "과장", "견적", "123-456", "서울 종로구", "hong@example.com", "메모", "향우회", "전시회", "임꺽정",
-                   "등산"};
+    const Row hong{"홍길동",           "/거래처//서울/", "010-1111-0001", "02) 111-0002", "031 111 0003", "02-111-0004",
+                   "활빈상사",         "영업팀",         "과장",          "견적",         "123-456",      "서울 종로구",
+                   "hong@example.com", "메모",           "향우회",        "전시회",       "임꺽정",       "등산"};
     Row stored = hong;
     std::ranges::copy(Row{"거래처/서울", "01011110001", "021110002", "0311110003", "021110004"}, stored.begin() + 1);
     stored[10] = "123456";
@@ -74,6 +77,9 @@ TEST_F(AddressImport, ADuplicateMayBeChosenAgainButAnIncompleteRowNever)
                                        .Answer("선택하신 친구 4중 2명이 등록된 친구와 동일한 친구입니다.")
                                        .Do(RowsAre("---x", "wizard-checked"))
                                        .Do(readTips)
+                                       .Do([] { wizard::PointAtCell(2, 1); })
+                                       .Add(WhenShown({.className = TOOLTIPS_CLASSA},
+                                                      [](HWND) { SaveScreenshot(wizard::Window(), "wizard-tip"); }))
                                        .Do([] { wizard::ClickCell(2, 0); })
                                        .Do(RowsAre("---x"))
                                        .Do([] { wizard::ClickCell(2, 2); })
@@ -93,8 +99,8 @@ TEST_F(AddressImport, ADuplicateMayBeChosenAgainButAnIncompleteRowNever)
 
 TEST_F(AddressImport, AsksForWhatIsMissingAndRegistersTheChangedMapping)
 {
-    const std::string sheet =
-        Sheet({{"성명", "이동전화", "연락처", "메모"}, {"홍길동", "010-1", "010-2", "비밀"}, {"성춘향", "010-3", "010-4"}});
+    const std::string sheet = Sheet(
+        {{"성명", "이동전화", "연락처", "메모"}, {"홍길동", "010-1", "010-2", "비밀"}, {"성춘향", "010-3", "010-4"}});
 
     Host host;
     host.Run(host.ZUP_ExcelImport,
@@ -109,7 +115,6 @@ TEST_F(AddressImport, AsksForWhatIsMissingAndRegistersTheChangedMapping)
                  .Press(IDC_WIZARD_SELECT_ALL)
                  .Do(RowsAre("-xx"))
                  .Press(IDC_WIZARD_SELECT_NONE)
-                 .Do([] { PressKey(wizard::Control(IDC_WIZARD_LIST), VK_SPACE); })
                  .Press(IDC_WIZARD_NEXT)
                  .Answer("등록할 항목을 선택해 주십시오.")
                  .Do([] { wizard::ClickCell(1, 0); })
@@ -184,15 +189,15 @@ TEST_F(AddressImport, EnterGoesOnInsteadOfEndingTheWizard)
     const auto enter = [] { PressKey(GetFocus(), VK_RETURN); };
 
     Host host;
-    EXPECT_EQ(host.Run(host.ZUP_ExcelExternalImport,
-                       WizardUser()
-                           .Add(WhenShown({.control = IDC_SOURCE_OK}, [&](HWND) { enter(); }))
-                           .Open(sheet)
-                           .Do(enter)
-                           .Add(When([] { return wizard::Checks() == "x"; }, [] {}))
-                           .Do(enter)
-                           .Finish("개수: 1")),
-              1);
+    EXPECT_EQ(
+        host.Run(host.ZUP_ExcelExternalImport, WizardUser()
+                                                   .Add(WhenShown({.control = IDC_SOURCE_OK}, [&](HWND) { enter(); }))
+                                                   .Open(sheet)
+                                                   .Do(enter)
+                                                   .Add(When([] { return wizard::Checks() == "x"; }, [] {}))
+                                                   .Do(enter)
+                                                   .Finish("개수: 1")),
+        1);
 }
 
 TEST_F(AddressImport, SaysWhenTheFileCannotBeRead)
@@ -254,7 +259,8 @@ TEST_F(AddressImport, SyncsAfterTheLastRowButNotOnACutReply)
 TEST_F(AddressImport, ShowsWhatItRegisteredWhicheverCallFails)
 {
     const Row names{"홍길동", "성춘향"};
-    const std::string sheet = Sheet({{"이름", "그룹", "이동전화"}, {names[0], "가/나", "010-1"}, {names[1], "가", "010-2"}});
+    const std::string sheet =
+        Sheet({{"이름", "그룹", "이동전화"}, {names[0], "가/나", "010-1"}, {names[1], "가", "010-2"}});
     Host host;
     AddServerChange();
     host.Run(host.ZUP_ExcelImport, WizardUser().ImportAll(sheet, 2));
@@ -283,13 +289,13 @@ TEST_F(AddressImport, ShowsWhatItRegisteredWhicheverCallFails)
         }
         EXPECT_EQ(shown, Names());
     }
-    std::cout << calls.size() << " fault runs\n";
+    RecordProperty("faultRuns", static_cast<int>(calls.size()));
 }
 
 class RunningAddressImport : public WizardTest
 {
 protected:
-    static constexpr int kRows = 200;
+    static constexpr int kRows = 400;
 
     RunningAddressImport()
     {
@@ -325,13 +331,9 @@ TEST_F(RunningAddressImport, TakesNoInput)
         wizard::ClickCell(3, 0);
         wizard::ClickCell(4, 1);
     };
-    EXPECT_EQ(m_host.Run(m_host.ZUP_ExcelImport, WizardUser()
-                                                     .Open(m_sheet)
-                                                     .Next()
-                                                     .DuringStep(pester)
-                                                     .Next()
-                                                     .DuringStep(pester)
-                                                     .Finish("개수: " + std::to_string(kRows))),
+    EXPECT_EQ(m_host.Run(m_host.ZUP_ExcelImport,
+                         WizardUser().Open(m_sheet).Next().DuringStep(pester).Next().DuringStep(pester).Finish(
+                             "개수: " + std::to_string(kRows))),
               1);
     ExpectEachRowOnce();
 }

@@ -9,7 +9,8 @@ using testing::IsEmpty;
 
 namespace
 {
-const Row kMemoFields{"수신 전화번호", "발신 전화번호", "이름", "통화메모", "진행상태", "등록일", "내용", "종류", "일련번호"};
+const Row kMemoFields{"수신 전화번호", "발신 전화번호", "이름", "통화메모", "진행상태",
+                      "등록일",        "내용",          "종류", "일련번호"};
 const Row kToDoFields{"일련번호", "옵션", "X", "Y", "W", "H", "전화번호", "이름", "통화메모", "통화메모 종류", "메모"};
 
 class DataImport : public WizardTest
@@ -31,7 +32,8 @@ TEST_F(DataImport, RegistersTheMemosThatTheStoreLacks)
     const auto readTip = [] { EXPECT_EQ(wizard::ToolTip(0), "등록된 메모입니다."); };
 
     Host host;
-    for (const auto& [flag, title] : {std::pair(ZUP_PERSONAL, "개인 통화메모 가저오기"), {ZUP_SHARED, "공유 통화메모 가저오기"}})
+    for (const auto& [flag, title] :
+         {std::pair(ZUP_PERSONAL, "개인 통화메모 가저오기"), {ZUP_SHARED, "공유 통화메모 가저오기"}})
     {
         server::Reset();
         Query("INSERT INTO memo (seqno) VALUES (5)");
@@ -55,10 +57,11 @@ TEST_F(DataImport, RegistersTheMemosThatTheStoreLacks)
 TEST_F(DataImport, RegistersTheToDosThatTheStoreLacks)
 {
     Query("INSERT INTO todo (seqno) VALUES (5)");
-    const std::string sheet = Sheet({kToDoFields,
-                                     {"5", "0", "0", "0", "0", "0", "", "", "", "", "이미 있음"},
-                                     {"8", "0", "0", "0", "0", "0", "", "", "", "", "실패할 행"},
-                                     {"9", "3", "-40", "60", "220", "160", "010-1", "한지민", "7", "1", "견적\n금요일"}});
+    const std::string sheet =
+        Sheet({kToDoFields,
+               {"5", "0", "0", "0", "0", "0", "", "", "", "", "이미 있음"},
+               {"8", "0", "0", "0", "0", "0", "", "", "", "", "실패할 행"},
+               {"9", "3", "-40", "60", "220", "160", "010-1", "한지민", "7", "1", "견적\n금요일"}});
     server::Fail("ROF_SetToDo", server::Nth(1));
 
     Host host;
@@ -71,8 +74,9 @@ TEST_F(DataImport, RegistersTheToDosThatTheStoreLacks)
                .Next()
                .Finish("개수: 1", RowsAre("-x")));
 
-    EXPECT_THAT(Query("SELECT * FROM todo WHERE seqno > 5"),
-                ElementsAre(Row{"6", "3", "-40", "60", "220", "160", "견적\r\n금요일", "0", "7", "1", "0101", "한지민"}));
+    EXPECT_THAT(
+        Query("SELECT * FROM todo WHERE seqno > 5"),
+        ElementsAre(Row{"6", "3", "-40", "60", "220", "160", "견적\r\n금요일", "0", "7", "1", "0101", "한지민"}));
 }
 
 TEST_F(DataImport, NamesTheFirstRequiredFieldWithoutAColumn)
