@@ -3,7 +3,6 @@
 # The emulated machine, which runs the 32-bit build, sets this to 32.
 WINE_BITS=${ZUP_WINE_BITS:-64}
 WINE=/usr/lib/wine/wine${WINE_BITS/32/}
-WINE_SETUP=$ZUP_CACHE/wine$WINE_BITS-2
 
 export WINESERVER=/usr/lib/wine/wineserver$WINE_BITS WINEARCH=win$WINE_BITS
 # No downloads, no menu entries, and a crash ends the program instead of waiting in a dialog.
@@ -44,7 +43,7 @@ make_wine_setup() (
     start_display "$1"
     in_korean "$WINE" wineboot --init >"$1/wineboot.log" 2>&1
     # Debian's Wine does not find its own symbol font, and would draw caption buttons as empty boxes.
-    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts" 2>/dev/null || true
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
     local face
     for face in '맑은 고딕' 'Malgun Gothic' '굴림' '굴림체' '돋움' Gulim; do
         in_korean "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d NanumGothic /f >/dev/null
@@ -56,6 +55,9 @@ make_wine_setup() (
     "$WINESERVER" -w
     echo disable >"$WINEPREFIX/.update-timestamp"
 )
+
+# A change to how it is made gives a new one.
+WINE_SETUP=$ZUP_CACHE/wine$WINE_BITS-$(declare -f make_wine_setup | sha1sum | cut -c-8)
 
 need_wine_setup() {
     [[ $WINE_BITS == 32 ]] || need_packages "${WINE_PACKAGES[@]}"

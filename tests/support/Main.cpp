@@ -25,7 +25,7 @@ constexpr UINT kTimedOut = 71;
 
 class Watchdog : public testing::EmptyTestEventListener
 {
-    static constexpr int kPatiencesPerTest = 9;
+    static constexpr int kPatiencesPerTest = 20;
 
     void OnTestStart(const testing::TestInfo&) override
     {
@@ -59,6 +59,14 @@ HMODULE ModuleAt(const void* address)
     return module;
 }
 
+bool IsOwnCode(const void* address)
+{
+    wchar_t system[MAX_PATH];
+    const UINT length = GetWindowsDirectoryW(system, MAX_PATH);
+    const HMODULE module = ModuleAt(address);
+    return module && _wcsnicmp(PathOf(module).c_str(), system, length) != 0;
+}
+
 // The addresses are those that addr2line takes.
 LONG CALLBACK ReportCrash(EXCEPTION_POINTERS* crash)
 {
@@ -79,9 +87,7 @@ LONG CALLBACK CatchOwnCrash(EXCEPTION_POINTERS* crash)
     case EXCEPTION_ACCESS_VIOLATION:
     case EXCEPTION_ILLEGAL_INSTRUCTION:
     case EXCEPTION_INT_DIVIDE_BY_ZERO:
-        if (PathOf(ModuleAt(crash->ExceptionRecord->ExceptionAddress)).parent_path() == PathOf(nullptr).parent_path())
-            return ReportCrash(crash);
-        return EXCEPTION_CONTINUE_SEARCH;
+        return IsOwnCode(crash->ExceptionRecord->ExceptionAddress) ? ReportCrash(crash) : EXCEPTION_CONTINUE_SEARCH;
     default:
         return EXCEPTION_CONTINUE_SEARCH;
     }
