@@ -137,7 +137,11 @@ void CImportCommDlg::DoStep1()
     m_list.AddColumns(static_cast<int>(headers.size()));
     MapColumns(m_fields, headers);
     ShowHeadings();
+
+    // The list is still hidden, so CSuspendedRedraw passes it by; yet it would lay itself out anew for every cell.
+    m_list.SendMessage(WM_SETREDRAW, FALSE);
     ForEachRow(sheet.Rows(), [&](int row) { m_list.AppendRow(sheet.ListRow(row)); });
+    m_list.SendMessage(WM_SETREDRAW, TRUE);
     m_list.CheckAll(1);
     m_list.FitColumns();
 }
