@@ -4,7 +4,7 @@
 #include "Export/ExportDlg.h"
 #include "Export/ExportMemberDlg.h"
 #include "Export/ExportStatisticDlg.h"
-#include "ImportMemberDlg.h"
+#include "Import/ImportMemberDlg.h"
 #include "Wizard/Wizards.h"
 #include "ZupImport.h"
 #include "ZupImportApp.h"

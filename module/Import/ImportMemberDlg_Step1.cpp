@@ -1,6 +1,6 @@
 // Step 1: the sheet goes into the list.
 
-#include "ImportMemberDlg.h"
+#include "Import/ImportMemberDlg.h"
 
 #include "ExcelLibrary.h"
 #include "WindowScopes.h"

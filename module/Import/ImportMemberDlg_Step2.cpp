@@ -1,6 +1,6 @@
 // Step 2: the company's departments and service lines are loaded, and every row waits for its check.
 
-#include "ImportMemberDlg.h"
+#include "Import/ImportMemberDlg.h"
 
 #include "PirraApi.h"
 #include "mfc/dlg/EProgressOps.h"

@@ -1,6 +1,6 @@
 // Step 3: every row is checked. Nothing changes on the server yet.
 
-#include "ImportMemberDlg.h"
+#include "Import/ImportMemberDlg.h"
 
 #include "Import/MemberPages.h"
 #include "PirraApi.h"

@@ -1,6 +1,6 @@
 // Step 4: the new departments are created, then the members and their service lines.
 
-#include "ImportMemberDlg.h"
+#include "Import/ImportMemberDlg.h"
 
 #include "Import/MemberPages.h"
 #include "PirraApi.h"

@@ -4,7 +4,7 @@
 #include "mfc/EStatic.h"
 #include "mfc/dlg/EDialog.h"
 
-// The wizard that imports the company's members from a spreadsheet. Its four steps are in the folder Import.
+// The wizard that imports the company's members from a spreadsheet.
 class CImportMemberDlg : public CEDialog
 {
     DECLARE_DYNAMIC(CImportMemberDlg)
@@ -70,7 +70,7 @@ private:
     void EndStep(Step next);
     void ShowNothingToRegister();
 
-    // Import/ImportMemberDlg_Step1.cpp to _Step4.cpp
+    // ImportMemberDlg_Step1.cpp to _Step4.cpp
     LRESULT OnImportStep1(WPARAM, LPARAM);
     void ReadSheet();
     LRESULT OnImportStep2(WPARAM, LPARAM);

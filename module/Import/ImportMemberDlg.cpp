@@ -1,6 +1,6 @@
 // The member import's window: its look, its buttons and the order of its steps.
 
-#include "ImportMemberDlg.h"
+#include "Import/ImportMemberDlg.h"
 
 #include "FieldMenu.h"
 #include "PirraApi.h"
