@@ -19,7 +19,7 @@ enum
     kPirraServiceAssigned = 200, /* FennSvcMemberAddService succeeded */
 };
 
-/* The departments right below `parent`, in their order. Returns the row count.
+/* The departments right below `parent`, in their order. Returns the row count, or less than 0 on failure.
  * Fields: "ag_name" (text), "ag_seqno" (64-bit), "cg_order" (int). */
 int __cdecl PirraGetChildGroups(PirraResult* result, int64_t parent, int kind);
 

@@ -51,6 +51,7 @@ void LoadDepartments(Company& company)
         if (!visited.insert(parent.m_seqno).second)
             continue;
         PlatformRows children(PirraGetChildGroups, parent.m_seqno, int{kPirraCompanyGroups});
+        parent.m_childrenUnknown = children.GetCount() < 0;
         for (int row = 0; row < children.GetCount(); ++row)
             waiting.push(&company.AddDepartment(parent, children.GetText(row, "ag_name"),
                                                 children.GetInt64(row, "ag_seqno"), children.GetInt(row, "cg_order")));

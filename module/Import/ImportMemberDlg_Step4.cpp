@@ -67,7 +67,8 @@ void CImportMemberDlg::CreateDepartments()
     for (Import::GroupData* group : m_company.ListDepartments())
     {
         const Import::GroupData& parent = *group->GetParent();
-        if (group->IsOnServer() || !parent.IsOnServer())
+        // Where the server did not list what it has, a department that looks new may be there already.
+        if (group->IsOnServer() || !parent.IsOnServer() || parent.m_childrenUnknown)
             continue;
 
         ELOG_INFO("CImportMemberDlg::OnImportStep4", "--> %lld, %d, %s", parent.m_seqno, group->m_order,
@@ -77,6 +78,8 @@ void CImportMemberDlg::CreateDepartments()
         if (group->IsOnServer() && group->m_matched && group->m_matched->IsOnServer())
             Import::DoValidateStep4GroupOrder(m_groupOrderPage, group->m_seqno, group->m_matched->m_seqno);
         EPumpMessages();
+        if (!m_hWnd)
+            return;
     }
 }
 

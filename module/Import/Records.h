@@ -56,6 +56,7 @@ public:
     int64_t m_seqno;
     int m_order;
     const GroupData* m_matched = nullptr; // of a new department: the sibling directly before it
+    bool m_childrenUnknown = false;       // the query for them failed
 };
 
 // The way from the company root down to a department. The tree owns the elements.
