@@ -2,7 +2,7 @@
  *
  * Call these on the host's UI thread. Each shows its windows modally, above the thread's active window, and returns
  * when they are closed: with 1 on success and 0 otherwise, unless it says more. Texts are in code page 949; NULL
- * counts as empty. */
+ * counts as empty. One runs at a time: a call made while another is running shows nothing and returns 0. */
 #pragma once
 
 #include <stdint.h>
