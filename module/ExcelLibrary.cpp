@@ -10,11 +10,6 @@ UniqueLibrary LoadExcelLibrary()
     return !folder.IsEmpty() && EPathExists(path) ? ELoadLibrary(path) : UniqueLibrary();
 }
 
-HMODULE ExcelLibrary()
-{
-    return ::GetModuleHandleA(QE::kLibraryName);
-}
-
 std::optional<CString> ChooseSpreadsheet()
 {
     CFileDialog dialog(true, nullptr, "*.xls;*.xlsx;*.csv", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,

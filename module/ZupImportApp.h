@@ -12,5 +12,5 @@ public:
     void ReportException(const char* what) noexcept override;
 
 private:
-    UniqueLibrary m_excelLibrary; // empty when it is missing, which only fails the work that needs it
+    UniqueLibrary m_excelLibrary; // stays loaded between the exports; missing, it only fails those that need it
 };

@@ -1,6 +1,5 @@
 #include "Export/ExportMemberDlg.h"
 
-#include "ExcelLibrary.h"
 #include "PirraApi.h"
 #include "Settings.h"
 #include "mfc/dlg/EMessageBox.h"
@@ -59,8 +58,7 @@ bool CExportMemberDlg::OnInitWindow()
     SendMessage(WM_EPROGRESS_START);
     EProgressSet(m_hWnd, "사내주소록 내보내기 진행중 입니다.");
 
-    m_excelLibrary = LoadExcelLibrary();
-    if (m_excelLibrary)
+    if (m_excel.HasLibrary())
         PostMessage(WM_FETCH_MEMBERS);
     else
         StopWith("라이브러리 로딩 오류");
@@ -120,7 +118,7 @@ LRESULT CExportMemberDlg::OnWriteSheet(WPARAM, LPARAM)
     }
 
     if (CEMessageBox::Show(m_hWnd, MB_YESNO, "내보내기를 완료 하였습니다.\n파일을 열어 보시겠습니까?") == IDYES)
-        CALL_EXCEL(QEExecute);
+        m_excel.ShowSavedFile();
     SetResult(IDOK);
     if (m_hWnd)
         EProgressHide(m_hWnd);

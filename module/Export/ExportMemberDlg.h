@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Export/ZupExcel.h"
-#include "UniqueHandle.h"
 #include "mfc/EHttpRequest.h"
 #include "mfc/EHttpResponse.h"
 #include "mfc/dlg/EProgressBox.h"
@@ -37,7 +36,6 @@ private:
     LRESULT OnWriteSheet(WPARAM, LPARAM);
 
     // These outlast the window, which may be destroyed while the rows are being written.
-    UniqueLibrary m_excelLibrary;
     CZupExcel m_excel;
     CEString m_fileName;
     CEHttp::XmlResponse m_response;

@@ -1,7 +1,5 @@
 #include "Export/ZupExcel.h"
 
-#include "ExcelLibrary.h"
-
 #include <utility>
 
 namespace
@@ -13,7 +11,7 @@ constexpr int kSheetFontPoints = 9;
 
 int CZupExcel::Open(const char* fileName)
 {
-    const int answer = CALL_EXCEL(QEOpenWrite, fileName).value_or(QE::kBadCall);
+    const int answer = CALL_LIBRARY(m_library.Get(), QEOpenWrite, fileName).value_or(QE::kBadCall);
     m_open = answer == QE::kOk;
     m_rowCount = 0;
     m_cellLost = false;
@@ -22,7 +20,7 @@ int CZupExcel::Open(const char* fileName)
 
 void CZupExcel::WriteHeader(std::span<const Heading> headings)
 {
-    CALL_EXCEL(QEOpenSheet, QE::kFirstSheet);
+    CALL_LIBRARY(m_library.Get(), QEOpenSheet, QE::kFirstSheet);
     auto* const setCell = BeginRow();
     int column = 0;
     for (const Heading& heading : headings)
@@ -41,27 +39,33 @@ void CZupExcel::WriteRow(std::span<const char* const> texts)
 
 bool CZupExcel::Save()
 {
-    const bool saved = !m_cellLost && CALL_EXCEL(QESave).value_or(QE::kWriteError) != QE::kWriteError;
+    const bool saved =
+        !m_cellLost && CALL_LIBRARY(m_library.Get(), QESave).value_or(QE::kWriteError) != QE::kWriteError;
     Close();
     return saved;
+}
+
+void CZupExcel::ShowSavedFile() const
+{
+    CALL_LIBRARY(m_library.Get(), QEExecute);
 }
 
 decltype(&QESetCell) CZupExcel::BeginRow()
 {
     ++m_rowCount;
-    auto* const setCell = E_FIND_FUNCTION(ExcelLibrary(), QESetCell);
+    auto* const setCell = E_FIND_FUNCTION(m_library.Get(), QESetCell);
     m_cellLost = m_cellLost || !setCell;
     return setCell;
 }
 
 void CZupExcel::EndRow(int columnCount) const
 {
-    CALL_EXCEL(QESetStyle, m_rowCount, 1, m_rowCount, columnCount, QE::kStyleThinBorders);
-    CALL_EXCEL(QESetFont, m_rowCount, 1, m_rowCount, columnCount, kSheetFontFace, kSheetFontPoints);
+    CALL_LIBRARY(m_library.Get(), QESetStyle, m_rowCount, 1, m_rowCount, columnCount, QE::kStyleThinBorders);
+    CALL_LIBRARY(m_library.Get(), QESetFont, m_rowCount, 1, m_rowCount, columnCount, kSheetFontFace, kSheetFontPoints);
 }
 
 void CZupExcel::Close()
 {
     if (std::exchange(m_open, false))
-        CALL_EXCEL(QEClose);
+        CALL_LIBRARY(m_library.Get(), QEClose);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuarnExcel.h"
+#include "ExcelLibrary.h"
 
 #include <span>
 
@@ -20,12 +20,16 @@ public:
     CZupExcel& operator=(const CZupExcel&) = delete;
     ~CZupExcel() { Close(); }
 
+    [[nodiscard]] bool HasLibrary() const { return static_cast<bool>(m_library); }
+
     // Answers as QEOpenWrite does; QE::kBadCall without the library.
     [[nodiscard]] int Open(const char* fileName);
     void WriteHeader(std::span<const Heading> headings);
     void WriteRow(std::span<const char* const> texts);
     // Also closes the workbook. False when the file was not written.
     [[nodiscard]] bool Save();
+    // In the user's program.
+    void ShowSavedFile() const;
 
     // The header row counts.
     [[nodiscard]] int GetRowCount() const { return m_rowCount; }
@@ -36,6 +40,7 @@ private:
     void EndRow(int columnCount) const;
     void Close();
 
+    UniqueLibrary m_library = LoadExcelLibrary();
     int m_rowCount = 0;
     bool m_open = false;
     bool m_cellLost = false;

@@ -2,36 +2,9 @@
 
 #include "Import/ImportMemberDlg.h"
 
-#include "ExcelLibrary.h"
+#include "SheetReader.h"
 #include "WindowScopes.h"
 #include "mfc/dlg/EProgressOps.h"
-#include "util/Encoding.h"
-
-namespace
-{
-// The workbook that the user picks, closed at the end of the scope.
-class PickedWorkbook
-{
-public:
-    PickedWorkbook() = default;
-    PickedWorkbook(const PickedWorkbook&) = delete;
-    PickedWorkbook& operator=(const PickedWorkbook&) = delete;
-
-    ~PickedWorkbook()
-    {
-        if (m_open)
-            CALL_EXCEL(QEClose);
-    }
-
-    [[nodiscard]] bool SelectFirstSheet() const
-    {
-        return m_open && CALL_EXCEL(QEReadSheet, QE::kFirstSheet) == QE::kOk;
-    }
-
-private:
-    bool m_open = CALL_EXCEL(QEOpenRead) == QE::kOk;
-};
-} // namespace
 
 LRESULT CImportMemberDlg::OnImportStep1(WPARAM, LPARAM)
 {
@@ -54,18 +27,7 @@ void CImportMemberDlg::ReadSheet()
     const CDisabledWindow disabled(m_list);
     m_list.Clear();
 
-    const PickedWorkbook workbook;
-    if (!workbook.SelectFirstSheet())
-        return;
-    const int rows = CALL_EXCEL(QEReadRow).value_or(-1);
-    const int columns = CALL_EXCEL(QEReadCol).value_or(-1);
-    if (rows < 1 || columns < 1)
-        return;
-
-    // Looked up once: finding it takes longer than reading a cell.
-    auto* const getCell = E_FIND_FUNCTION(ExcelLibrary(), QEGetCell);
-    m_list.Fill(rows, columns, [getCell](int row, int column) {
-        const wchar_t* text = getCell ? getCell(row, column) : nullptr;
-        return text ? EFromWide(text) : std::string();
-    });
+    const CSheetReader sheet;
+    if (sheet.Rows() > 0 && sheet.Columns() > 0)
+        m_list.Fill(sheet);
 }

@@ -1,20 +1,19 @@
 #include "Import/MemberList.h"
 
 #include "WindowScopes.h"
+#include "mfc/gdiplus/EGPColor.h"
 #include "res/resource.h"
 
 namespace Import
 {
 void MemberList::LoadStatusIcons()
 {
-    constexpr COLORREF kTransparent = RGB(0xFF, 0x00, 0xFF);
-
     CBitmap strip;
     BITMAP size{};
     if (!strip.LoadBitmap(IDB_STATUS_ICONS) || !strip.GetBitmap(&size))
         return;
     m_imageList.Create(size.bmHeight, size.bmHeight, ILC_COLOR24 | ILC_MASK, size.bmWidth / size.bmHeight, 0);
-    m_imageList.Add(strip, kTransparent);
+    m_imageList.Add(strip, kColorKey);
     SetImageList(m_imageList, LVSIL_SMALL);
 }
 
@@ -27,35 +26,34 @@ void MemberList::Clear()
     m_map = ColumnMap();
 }
 
-void MemberList::Fill(int rows, int columns, const std::function<std::string(int, int)>& cellText)
+void MemberList::Fill(const CSheetReader& sheet)
 {
     constexpr int kStatusWidth = 25;
 
     const CSuspendedRedraw suspended(m_hWnd);
-    m_map = ColumnMap(columns);
+    m_map = ColumnMap(sheet.Columns());
     InsertColumn(0, "", LVCFMT_CENTER, kStatusWidth);
-    for (int column = 1; column <= columns; ++column)
+    for (int column = 1; column <= sheet.Columns(); ++column)
         InsertColumn(column, m_map.FieldAt(column).title, LVCFMT_CENTER, m_map.FieldAt(column).width);
 
     const EGPTextLine noText("");
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < sheet.Rows(); ++row)
     {
         if (InsertItem(row, noText) != row)
             return Clear();
-        for (int column = 0; column < columns; ++column)
-            SetItemText(row, column + 1, cellText(row, column).c_str());
+        for (int column = 0; column < sheet.Columns(); ++column)
+            SetItemText(row, column + 1, sheet.Text(row, column).c_str());
     }
-    MaskPasswords(true);
+    MaskPasswords();
 }
 
 void MemberList::MapColumn(int column, Field field)
 {
     const CSuspendedRedraw suspended(m_hWnd);
-    MaskPasswords(false);
     if (const int vacated = m_map.Assign(column, field); vacated != ColumnMap::kNoColumn)
         ShowColumnTitle(vacated);
     ShowColumnTitle(column);
-    MaskPasswords(true);
+    MaskPasswords();
 }
 
 void MemberList::ShowColumnTitle(int column)
@@ -69,13 +67,17 @@ void MemberList::ShowColumnTitle(int column)
     SetColumn(column, &heading);
 }
 
-void MemberList::MaskPasswords(bool masked) const
+// The sheet's own heading counts too: its passwords need not be where the mapping expects them, or be mapped at all.
+void MemberList::MaskPasswords() const
 {
-    const int column = m_map.ColumnOf(Field::Password);
-    if (column == ColumnMap::kNoColumn)
-        return;
-    for (int row = kFirstMember, rows = GetItemCount(); row < rows; ++row)
-        GetCell(row, column)->masked = masked;
+    const char* title = g_ImportFields[static_cast<size_t>(Field::Password)].title;
+    for (int column = 1; column <= m_map.GetCount(); ++column)
+    {
+        const bool masked = column == m_map.ColumnOf(Field::Password) ||
+                            ETextView(GetCell(kHeadingRow, column)->text.GetText()).Trimmed() == title;
+        for (int row = kFirstMember, rows = GetItemCount(); row < rows; ++row)
+            GetCell(row, column)->masked = masked;
+    }
 }
 
 RowValues MemberList::GetValues(int row) const

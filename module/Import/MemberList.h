@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Import/RowCheck.h"
+#include "SheetReader.h"
 #include "mfc/EListCtrl.h"
 
 namespace Import
@@ -47,8 +48,8 @@ public:
 
     // Drops all rows and columns.
     void Clear();
-    // Fills the empty list from `cellText`(row, sheet column). It stays empty when the sheet does not fit in memory.
-    void Fill(int rows, int columns, const std::function<std::string(int, int)>& cellText);
+    // Fills the empty list. It stays empty when the sheet does not fit in memory.
+    void Fill(const CSheetReader& sheet);
 
     [[nodiscard]] const ColumnMap& GetColumnMap() const { return m_map; }
     void MapColumn(int column, Field field);
@@ -69,7 +70,7 @@ public:
 
 private:
     void ShowColumnTitle(int column);
-    void MaskPasswords(bool masked) const;
+    void MaskPasswords() const;
 
     ColumnMap m_map;
 };

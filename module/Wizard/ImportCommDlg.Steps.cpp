@@ -1,47 +1,21 @@
 // The wizard's steps, and the loop over the rows that they share.
 
 #include "Wizard/ImportCommDlg.h"
-#include "ExcelLibrary.h"
+
+#include "SheetReader.h"
 #include "WindowScopes.h"
 #include "thread/Timing.h"
-#include "util/Encoding.h"
 
 namespace
 {
-// The first sheet of a file, open for reading until the end of the scope.
-class CWizardSheet
+// A row as the list shows it: its number in the sheet, then its cells.
+std::vector<std::string> NumberedRow(const CSheetReader& sheet, int row)
 {
-public:
-    explicit CWizardSheet(const char* path)
-        : m_open(CALL_EXCEL(QEOpenReadFile, path) == QE::kOk && CALL_EXCEL(QEReadSheet, QE::kFirstSheet) == QE::kOk),
-          m_rows(CALL_EXCEL(QEReadRow).value_or(-1)), m_columns(CALL_EXCEL(QEReadCol).value_or(-1))
-    {
-    }
-    CWizardSheet(const CWizardSheet&) = delete;
-    CWizardSheet& operator=(const CWizardSheet&) = delete;
-    ~CWizardSheet() { CALL_EXCEL(QEClose); }
-
-    [[nodiscard]] bool IsReadable() const { return m_open && m_rows >= 0 && m_columns >= 0; }
-    [[nodiscard]] int Rows() const { return m_rows; }
-
-    // As the list shows it: its number in the sheet, then its cells.
-    [[nodiscard]] std::vector<std::string> ListRow(int row) const
-    {
-        auto* const getCell = E_FIND_FUNCTION(ExcelLibrary(), QEGetCell);
-        std::vector<std::string> texts{std::to_string(row + 1)};
-        for (int column = 0; column < m_columns; ++column)
-        {
-            const wchar_t* text = getCell ? getCell(row, column) : nullptr;
-            texts.push_back(text ? EFromWide(text) : std::string());
-        }
-        return texts;
-    }
-
-private:
-    bool m_open;
-    int m_rows;
-    int m_columns;
-};
+    std::vector<std::string> texts{std::to_string(row + 1)};
+    for (int column = 0; column < sheet.Columns(); ++column)
+        texts.push_back(sheet.Text(row, column));
+    return texts;
+}
 } // namespace
 
 // From here until the step has run, the rows and the mapping stay as the user left them.
@@ -80,7 +54,7 @@ void CImportCommDlg::RunStep(Step step)
         return;
     }
     m_list.SetLocked(false);
-    if (!m_notice.IsEmpty())
+    if (m_hWnd && !m_notice.IsEmpty())
         AfxMessageBox(std::exchange(m_notice, {}));
 }
 
@@ -126,21 +100,21 @@ void CImportCommDlg::PumpPendingMessages()
 
 void CImportCommDlg::DoStep1()
 {
-    const CWizardSheet sheet(m_path);
+    const CSheetReader sheet(m_path);
     if (!sheet.IsReadable())
     {
         m_notice.Format("%s 파일읽기 오류", m_path.GetString());
         return;
     }
 
-    const std::vector<std::string> headers = sheet.ListRow(0);
+    const std::vector<std::string> headers = NumberedRow(sheet, 0);
     m_list.AddColumns(static_cast<int>(headers.size()));
     MapColumns(m_fields, headers);
     ShowHeadings();
 
     // The list is still hidden, so CSuspendedRedraw passes it by; yet it would lay itself out anew for every cell.
     m_list.SendMessage(WM_SETREDRAW, FALSE);
-    ForEachRow(sheet.Rows(), [&](int row) { m_list.AppendRow(sheet.ListRow(row)); });
+    ForEachRow(sheet.Rows(), [&](int row) { m_list.AppendRow(NumberedRow(sheet, row)); });
     m_list.SendMessage(WM_SETREDRAW, TRUE);
     m_list.CheckAll(1);
     m_list.FitColumns();

@@ -3,6 +3,7 @@
 #include "Wizard/ImportCommDlg.h"
 
 #include "FieldMenu.h"
+#include "mfc/gdiplus/EGPColor.h"
 #include "res/resource.h"
 
 BEGIN_MESSAGE_MAP(CImportCommDlg, CFramedDialog)
@@ -36,11 +37,10 @@ BOOL CImportCommDlg::OnInitDialog()
 {
     constexpr int kImageSide = 16;
     constexpr int kImageGrowth = 4;
-    constexpr COLORREF kImageKey = RGB(255, 0, 255);
 
     CFramedDialog::OnInitDialog();
     PlaceControls();
-    m_checkImages.Create(IDB_CHECK_BOXES, kImageSide, kImageGrowth, kImageKey);
+    m_checkImages.Create(IDB_CHECK_BOXES, kImageSide, kImageGrowth, kColorKey);
     m_list.SetImageList(m_checkImages, LVSIL_SMALL);
     m_list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     m_list.EnableToolTips();

@@ -77,6 +77,25 @@ void Host::Unload()
     EXPECT_EQ(GetModuleHandleA("ZupImport.dll"), nullptr) << "something keeps the module loaded";
 }
 
+// Misspells the name in the loaded library's export table, which stays in its order.
+void Host::ReloadWithout(const std::string& excelFunction)
+{
+    Unload();
+    Load();
+    auto* image = reinterpret_cast<char*>(GetModuleHandleA((m_folder / "QuarnExcel.dll").c_str()));
+    const auto* headers =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(image + reinterpret_cast<IMAGE_DOS_HEADER*>(image)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    const size_t at = std::string_view(image + table.VirtualAddress, table.Size).find(excelFunction + '\0');
+    if (at == std::string_view::npos)
+        throw std::runtime_error("there is no function " + excelFunction);
+
+    char* lastLetter = image + table.VirtualAddress + at + excelFunction.size() - 1;
+    DWORD protection = 0;
+    VirtualProtect(lastLetter, 1, PAGE_READWRITE, &protection);
+    --*lastLetter;
+}
+
 int64_t Host::Run(const std::function<int64_t()>& call, std::vector<Step> steps)
 {
     SetActiveWindow(m_window);

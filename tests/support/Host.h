@@ -29,6 +29,8 @@ public:
     // The constructor loads the module; these are for doing it again.
     void Load();
     void Unload();
+    // Loads the module anew, beside a spreadsheet library that lacks this one function.
+    void ReloadWithout(const std::string& excelFunction);
 
     // Calls an export while a user takes the steps, and returns its result. Fails the test unless the host's window,
     // current directory and cursor are as before afterwards, and no other window is left showing.

@@ -126,28 +126,29 @@ TEST_F(MemberExport, AFileThatIsNotWrittenIsNoSuccess)
     EXPECT_EQ(m_folder.Read(kFileName), kOlderContent);
 }
 
-// Misspells a name in the loaded spreadsheet library's export table, which stays in its order.
-void RemoveExcelFunction(std::string_view name)
+TEST_F(MemberExport, WhicheverSpreadsheetFunctionIsMissingTheFileIsWholeOrTheOlderOne)
 {
-    auto* image = reinterpret_cast<char*>(GetModuleHandleA("QuarnExcel.dll"));
-    const auto* headers =
-        reinterpret_cast<IMAGE_NT_HEADERS*>(image + reinterpret_cast<IMAGE_DOS_HEADER*>(image)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
-    const size_t at = std::string_view(image + table.VirtualAddress, table.Size).find(name);
-    char* lastLetter = image + table.VirtualAddress + at + name.size() - 1;
-    DWORD protection = 0;
-    VirtualProtect(lastLetter, 1, PAGE_READWRITE, &protection);
-    ++*lastLetter;
-}
+    Host host;
+    m_folder.Write(kFileName, kOlderContent);
+    host.ReloadWithout("QEOpenWrite");
+    EXPECT_EQ(0, host.Run(host.ZUP_ExcelExportMember, {}));
 
-TEST_F(MemberExport, ALibraryThatLacksAFunctionWritesNoFile)
-{
     for (const char* function : {"QESetCell", "QESave"})
     {
-        Host host;
-        RemoveExcelFunction(function);
-        EXPECT_EQ(0, host.Run(host.ZUP_ExcelExportMember, {SaveAs(m_path), AcknowledgeWriteError()})) << function;
-        EXPECT_EQ(m_folder.Read(kFileName), "");
+        SCOPED_TRACE(function);
+        host.ReloadWithout(function);
+        EXPECT_EQ(0, host.Run(host.ZUP_ExcelExportMember, {SaveAs(m_path), AgreeToReplace(), AcknowledgeWriteError()}));
+        EXPECT_EQ(m_folder.Read(kFileName), kOlderContent);
+    }
+    for (const std::string function : {"QEOpenSheet", "QESetStyle", "QESetFont", "QEClose", "QEExecute"})
+    {
+        SCOPED_TRACE(function);
+        host.ReloadWithout(function);
+        const std::string path = m_folder / (function + ".xls");
+        const Step last =
+            function == "QEExecute" ? WhenShown(kQuestion, [](HWND box) { Press(box, "예"); }) : DeclineToOpen();
+        EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {SaveAs(path), last}));
+        EXPECT_EQ(ReadSheet(path).size(), 9U);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 
+#include "UniqueHandle.h"
 #include "support/MemberImportDriver.h"
 #include "support/WizardDriver.h"
 
@@ -27,6 +28,19 @@ TEST_F(RoundTrip, MembersComeBackInTheirDepartments)
     server::Reset();
     EXPECT_EQ(members::ImportSheet(host, m_path), std::ssize(before));
     EXPECT_EQ(server::Query(company), before);
+}
+
+TEST_F(RoundTrip, AnotherLibraryOfTheSpreadsheetLibrarysNameIsLeftToTheHost)
+{
+    const std::string namesake = m_folder / "QuarnExcel.dll";
+    ASSERT_TRUE(CopyFileA(BuiltFile("ZupData.dll").c_str(), namesake.c_str(), TRUE));
+    const UniqueLibrary loadedFirst(LoadLibraryA(namesake.c_str()));
+    ASSERT_TRUE(loadedFirst);
+
+    Host host;
+    ASSERT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {SaveAs(m_path), DeclineToOpen()}));
+    server::Reset();
+    EXPECT_EQ(members::ImportSheet(host, m_path), 8);
 }
 
 TEST_F(RoundTrip, TheAddressBookComesBack)

@@ -64,6 +64,23 @@ TEST_F(MemberImport, ACancelledADamagedAndAnEmptyFileEachEndInTheToast)
          ChooseSheet(WriteSheet(folder / "empty.xlsx", {})), WhenToastShows(ExpectEmptyList), WhenListed(GiveUp)});
 }
 
+TEST_F(MemberImport, AMissingSpreadsheetFunctionEndsInTheToastUnlessItOnlyCloses)
+{
+    const std::string sheet = Sheet({{"a@bc"}});
+    host.ReloadWithout("QEOpenRead");
+    EXPECT_EQ(Run({WhenToastShows(ExpectEmptyList), WhenListed(GiveUp)}), 0);
+    for (const char* function : {"QEReadSheet", "QEReadRow", "QEReadCol"})
+    {
+        SCOPED_TRACE(function);
+        host.ReloadWithout(function);
+        EXPECT_EQ(Run({ChooseSheet(sheet), WhenToastShows(ExpectEmptyList), WhenListed(GiveUp)}), 0);
+    }
+    host.ReloadWithout("QEGetCell");
+    EXPECT_EQ(Run({ChooseSheet(sheet), WhenListed(Next), WhenToastShows(), WhenChecked(GiveUp)}), 0);
+    host.ReloadWithout("QEClose");
+    EXPECT_EQ(ImportSheet(host, sheet), 1);
+}
+
 TEST_F(MemberImport, WhenNoRowPassesTheToastSaysSo)
 {
     for (const SheetRows& rows : {SheetRows{}, SheetRows{{"bad"}, {"SUA.KANG@hanbit.example"}}})
@@ -133,6 +150,21 @@ TEST_F(MemberImport, ADepartmentThatIsNotCreatedFailsItsOwnRowsOnly)
     EXPECT_THAT(server::Requests("group_order"), IsEmpty()) << "E has no sibling to follow";
 }
 
+TEST_F(MemberImport, NothingIsCreatedBelowADepartmentThatCouldNotBeListed)
+{
+    server::Fail("PirraGetChildGroups", server::Nth(2)); // that of 경영지원부
+    const std::string sheet =
+        Sheet({{"a@bc", "", "경영지원부/인사팀"}, {"b@bc", "", "경영지원부"}, {"c@bc", "", "영업부/Export"}});
+
+    const auto registered = [] {
+        EXPECT_EQ(TipsOf(1),
+                  (Tips{{kStatus, "등록 오류"}, {kDepartment, "부서등록 오류\n 사내주소록/경영지원부/인사팀"}}));
+    };
+    EXPECT_EQ(ImportSheet(host, sheet, {.registered = registered}), 2);
+    EXPECT_EQ(NewMembers("id, path"), (Rows{{"b@bc", "경영지원부"}, {"c@bc", "영업부/Export"}}));
+    EXPECT_THAT(server::Requests("batch_add_cgroup"), SizeIs(1));
+}
+
 TEST_F(MemberImport, AMemberWhoseLineIsRefusedCountsAsRegistered)
 {
     server::Fail("FennSvcMemberAddService");
@@ -181,6 +213,7 @@ TEST_F(MemberImport, WhicheverCallFailsTheRowsShownAsRegisteredAreThoseInTheStor
         const int64_t count = Run(steps);
         EXPECT_EQ(count, std::ssize(shown));
         EXPECT_EQ(server::Column("SELECT id FROM member ORDER BY seqno"), shown);
+        EXPECT_THAT(server::Query("SELECT seqno FROM department WHERE name = 'Old'"), SizeIs(1));
     }
 }
 
@@ -226,4 +259,6 @@ TEST_F(MemberImport, ADialogThatIsDestroyedInTheMiddleOfAStepStopsThere)
     const std::string sheet = Sheet(SlowRows(10));
     EXPECT_EQ(Run({ChooseSheet(sheet), WhenListed(Next), WhileRunning(destroy)}), 0);
     EXPECT_EQ(Run({ChooseSheet(sheet), WhenListed(Next), WhenChecked(Next), WhileRunning(destroy)}), 0);
+    EXPECT_THAT(server::Requests("batch_add_cgroup"), SizeIs(testing::Lt(10)));
+    EXPECT_THAT(NewMembers("id"), IsEmpty());
 }

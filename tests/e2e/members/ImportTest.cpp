@@ -146,12 +146,33 @@ TEST_F(MemberImport, TheMenuMovesAFieldAndThePasswordsMaskWithIt)
         EXPECT_EQ(ColumnTitles()[kPosition], "비밀번호");
         EXPECT_EQ(ColumnTitles()[kPassword], kNoField);
         EXPECT_EQ(CellText(1, kPosition), kMasked);
-        EXPECT_EQ(CellText(1, kPassword), "first-day-01");
         Next();
     };
     Run({ChooseSheet(SampleSheet()), WhenListed(before), WhenMenuShows(choose), WhenListed(after), WhenChecked(Next),
          WhenRegistered(Close)});
     EXPECT_THAT(NewMembers("position, password_matches(password, '대리')").at(0), ElementsAre("", "1"));
+}
+
+TEST_F(MemberImport, AColumnIsMaskedWhileItsFieldOrItsOwnHeadingSaysPassword)
+{
+    server::Row headings(kDuty, "heading");
+    headings[kName - 1] = " 비밀번호";
+    const std::string sheet = WriteSheet(folder / "members.csv", {headings, server::Row(kDuty, "text")});
+    const auto masked = [](const std::vector<int>& expected) {
+        return WhenListed([=] {
+            std::vector<int> columns;
+            for (int column = kId; column <= kDuty; ++column)
+            {
+                if (CellText(1, column) != "text")
+                    columns.push_back(column);
+            }
+            EXPECT_EQ(columns, expected);
+        });
+    };
+    const auto click = [](int column) { return WhenListed([=] { ClickColumnTitle(column); }); };
+    const auto choose = [](int field) { return WhenMenuShows([=] { ChooseField(field); }); };
+    Run({ChooseSheet(sheet), masked({kName, kPassword}), click(kName), choose(kPassword), masked({kName}), click(kName),
+         choose(0), masked({kName}), WhenListed([] { Press(Button::CaptionClose); })});
 }
 
 TEST_F(MemberImport, BackLetsTheUserMapAgainAndForgetsTheFirstCheck)

@@ -215,6 +215,12 @@ TEST_F(AddressImport, SaysWhenTheFileCannotBeRead)
     {
         Host host;
         EXPECT_EQ(host.Run(host.ZUP_ExcelImport, fails(cut)), 0);
+        for (const char* function : {"QEOpenReadFile", "QEReadSheet", "QEReadRow", "QEReadCol"})
+        {
+            SCOPED_TRACE(function);
+            host.ReloadWithout(function);
+            EXPECT_EQ(host.Run(host.ZUP_ExcelImport, fails(good)), 0);
+        }
     }
     Host host({.without = {"QuarnExcel.dll"}});
     EXPECT_EQ(host.Run(host.ZUP_ExcelImport, fails(good)), 0);
@@ -334,6 +340,16 @@ TEST_F(RunningAddressImport, TakesNoInput)
     EXPECT_EQ(m_host.Run(m_host.ZUP_ExcelImport,
                          WizardUser().Open(m_sheet).Next().DuringStep(pester).Next().DuringStep(pester).Finish(
                              "개수: " + std::to_string(kRows))),
+              1);
+    ExpectEachRowOnce();
+}
+
+// The second export would free the address-book library under the first.
+TEST_F(RunningAddressImport, TurnsAwayAnExportThatTheHostCallsMeanwhile)
+{
+    const auto callAgain = [this] { EXPECT_EQ(m_host.ZUP_ExcelExport(), 0); };
+    EXPECT_EQ(m_host.Run(m_host.ZUP_ExcelImport, WizardUser().Open(m_sheet).Next().Next().DuringStep(callAgain).Finish(
+                                                     "개수: " + std::to_string(kRows))),
               1);
     ExpectEachRowOnce();
 }
