@@ -155,7 +155,8 @@ int64_t GetServerItemValue(const char* answer, const char* name)
     CAceXmlNode document;
     CAceXmlParser(&document, answer).Parse();
     const CAceXmlNode* item = document.FindChild("item");
-    return item ? item->GetChildInt(name) : -1;
+    // A number that was cut short would name somebody else's record.
+    return item && document.IsComplete() ? item->GetChildInt(name) : -1;
 }
 
 CString GetDigitsOnly(const char* text)

@@ -25,7 +25,7 @@ int64_t AddrNewLink(char book, int64_t group, int64_t entry);
 // Always from the local library. False when there is no such record.
 bool AddrGetPhone(MAV::Phone* record, char book, int64_t phone);
 
-// The number in the child `name` of a server answer's "item": 0 without that child, -1 without an item.
+// The number in the child `name` of a server answer's "item": 0 without that child, -1 without a whole item.
 [[nodiscard]] int64_t GetServerItemValue(const char* answer, const char* name);
 
 // The digits of a text, in their order.

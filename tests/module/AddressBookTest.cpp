@@ -89,6 +89,7 @@ TEST_F(AddressBook, FailuresAnswerZeroOrLess)
 TEST(ServerItemValue, TellsAMissingItemFromAMissingChild)
 {
     EXPECT_EQ(GetServerItemValue("<other><n>5</n></other>", "n"), -1);
+    EXPECT_EQ(GetServerItemValue("<item><n>5</n>", "n"), -1);
     EXPECT_EQ(GetServerItemValue("<item><m>5</m></item>", "n"), 0);
     EXPECT_EQ(GetServerItemValue("<item><n>2147483648</n></item>", "n"), INT32_MIN);
 }
