@@ -12,6 +12,8 @@
 
 namespace
 {
+constexpr char kMemberListFailed[] = "사내주소록 데이터 로딩 오류";
+
 struct ExportedMemberColumn
 {
     CZupExcel::Heading heading;
@@ -49,6 +51,23 @@ BOOL CExportMemberDlg::PreTranslateMessage(MSG* message)
 {
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the progress box would swallow the key
     return IsWorkOver() ? CEDialogWnd::PreTranslateMessage(message) : CEProgressBox::PreTranslateMessage(message);
+}
+
+// The popup's loop goes on after an exception, and nobody can close the box before its work is over.
+LRESULT CExportMemberDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    try
+    {
+        return CEProgressBox::WindowProc(message, wParam, lParam);
+    }
+    catch (...)
+    {
+        if (message == WM_FETCH_MEMBERS)
+            StopWith(kMemberListFailed);
+        else if (message == WM_WRITE_SHEET)
+            CloseWithWriteError();
+        throw;
+    }
 }
 
 bool CExportMemberDlg::OnInitWindow()
@@ -100,7 +119,7 @@ const char* CExportMemberDlg::FetchMembers()
     const bool arrived = CEHttp::Execute(request, m_response) == 0 && m_response.GetDocument().IsComplete();
     const CAceXmlNode* members = arrived ? m_response.FindNode("item") : nullptr;
     if (!members)
-        return "사내주소록 데이터 로딩 오류";
+        return kMemberListFailed;
 
     m_memberCount = members->GetChildCount();
     m_firstMember = members->FindChild("mem_info");

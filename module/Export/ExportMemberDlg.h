@@ -18,6 +18,7 @@ public:
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnInitWindow() override;
     DECLARE_MESSAGE_MAP()
 
