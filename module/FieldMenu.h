@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+// The first item of the menu, and the title of a column that shows no field.
+inline constexpr char kNoFieldTitle[] = "▼선택안함";
+
 struct FieldMenuItem
 {
     int field; // the field's index in its table

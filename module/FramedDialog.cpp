@@ -42,6 +42,15 @@ void CFramedDialog::PlaceLabel(CWnd& label, int spare) const
     label.MoveWindow(inner.left + kGap, inner.top + 2 * kGap, inner.Width() - 2 * kGap, inner.Height() - spare);
 }
 
+void CFramedDialog::PlaceRadios(std::initializer_list<int> ids, CRect first) const
+{
+    for (const int id : ids)
+    {
+        GetDlgItem(id)->MoveWindow(first);
+        first.OffsetRect(first.Width(), 0);
+    }
+}
+
 bool CFramedDialog::PressFocusedButton()
 {
     const CWnd* focus = GetFocus();

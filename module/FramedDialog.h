@@ -20,6 +20,9 @@ protected:
     void PlaceCornerButton(CAceBtnEx& button, UINT faces, int place) const;
     // Spreads a small dialog's label over the top of the inner rectangle, whose height it takes less `spare`.
     void PlaceLabel(CWnd& label, int spare) const;
+    // Side by side from `first` on. In pixels like the rest: a template's units grow with the screen's resolution, and
+    // the dialog does not.
+    void PlaceRadios(std::initializer_list<int> ids, CRect first) const;
 
     // For OnOK. The dialog manager gives Enter to no owner-drawn button, so this does: false when none has the focus.
     bool PressFocusedButton();

@@ -30,9 +30,13 @@ void CExportDlg::DoDataExchange(CDataExchange* exchange)
 
 BOOL CExportDlg::OnInitDialog()
 {
+    constexpr CPoint kFirstRadio{28, 69};
+    constexpr CSize kRadioSize{100, 18};
+
     SetWindowText("주소록 내보내기");
     CExportCommDlg::OnInitDialog();
     PlaceCornerButton(m_okButton, IDB_OK, 1);
+    PlaceRadios({IDC_EXPORT_PERSONAL, IDC_EXPORT_SHARED}, CRect(kFirstRadio, kRadioSize));
     CheckRadioButton(IDC_EXPORT_PERSONAL, IDC_EXPORT_SHARED, IDC_EXPORT_PERSONAL);
 
     if (IsSharedBookWithheld())

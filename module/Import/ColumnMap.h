@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldMenu.h"
+
 #include <array>
 #include <vector>
 
@@ -32,7 +34,7 @@ struct _FIELD
 };
 
 inline constexpr std::array<_FIELD, 14> g_ImportFields = {{
-    {Field::None, "▼선택안함", 90},
+    {Field::None, kNoFieldTitle, 90},
     {Field::Id, "아이디", 120},
     {Field::Name, "이름", 90},
     {Field::Department, "부서", 120},

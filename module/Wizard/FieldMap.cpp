@@ -1,10 +1,11 @@
 #include "Wizard/FieldMap.h"
 
+#include "FieldMenu.h"
 #include "util/TextView.h"
 
 #include <algorithm>
 
-CFieldMap::CFieldMap(std::span<const SheetColumn> fields) : m_entries{{"▼선택안함", kNoColumn, false}}
+CFieldMap::CFieldMap(std::span<const SheetColumn> fields) : m_entries{{kNoFieldTitle, kNoColumn, false}}
 {
     for (const SheetColumn& field : fields)
         m_entries.push_back({field.name, kNoColumn, field.required});

@@ -27,15 +27,9 @@ BOOL CImportSelectDlg::OnInitDialog()
     PlaceCornerButton(m_cancel, IDB_CANCEL, 0);
     PlaceLabel(m_label, kBelowLabel);
 
-    // In pixels like the rest: the template's units would grow with the font, and the dialog does not.
     CRect label = m_label.GetWindowRect();
     ScreenToClient(label);
-    CRect place({label.left, label.bottom}, kRadioSize);
-    for (const int radio : {IDC_SOURCE_OWN, IDC_SOURCE_PORTAL, IDC_SOURCE_PHONE})
-    {
-        GetDlgItem(radio)->MoveWindow(place);
-        place.OffsetRect(kRadioSize.cx, 0);
-    }
+    PlaceRadios({IDC_SOURCE_OWN, IDC_SOURCE_PORTAL, IDC_SOURCE_PHONE}, CRect({label.left, label.bottom}, kRadioSize));
     CheckRadioButton(IDC_SOURCE_PHONE, IDC_SOURCE_OWN, IDC_SOURCE_OWN);
     return TRUE;
 }

@@ -183,6 +183,8 @@ TEST_F(ExportDialogs, StatisticsThatCannotStartSayWhy)
     EXPECT_EQ(0, host.Run(Statistic(host, "%s%n"), {CancelAt("[%s%n] 잘못된 통계 요청입니다.", "export-wrong-kind")}));
     EXPECT_EQ(0, host.Run(Statistic(host, nullptr), {CancelAt("주소록 내보내기를 진행중입니다.", "export-no-kind")}));
     EXPECT_EQ(0, host.Run(Statistic(host, "daily"), {CancelSaving(), CancelAt("취소 되었습니다.")}));
+    // A small number is the id of a string, which the module does not have.
+    EXPECT_EQ(0, host.Run(Statistic(host, MAKEINTRESOURCEA(7)), {CancelAt("주소록 내보내기를 진행중입니다.")}));
     // Enter must not pass for a finished export.
     EXPECT_EQ(0, host.Run(Statistic(host, ""), {WhenShown(kDialog, [](HWND dialog) { PressKey(dialog, VK_RETURN); })}));
 }
