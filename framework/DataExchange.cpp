@@ -9,12 +9,6 @@ CWnd& Control(const CDataExchange* exchange, int id)
         throw CResourceException("The dialog has no control " + std::to_string(id) + ".");
     return *control;
 }
-
-HWND NextInGroup(HWND control)
-{
-    const HWND next = GetWindow(control, GW_HWNDNEXT);
-    return GetWindowLong(next, GWL_STYLE) & WS_GROUP ? nullptr : next;
-}
 } // namespace
 
 void CWnd::UpdateData(bool save)
@@ -35,22 +29,4 @@ void DDX_Text(CDataExchange* exchange, int id, CString& text)
         text = Control(exchange, id).GetWindowText();
     else
         Control(exchange, id).SetWindowText(text);
-}
-
-void DDX_Radio(CDataExchange* exchange, int firstId, int& index)
-{
-    if (exchange->m_bSaveAndValidate)
-        index = -1;
-
-    int position = 0;
-    for (HWND button = Control(exchange, firstId); button; button = NextInGroup(button))
-    {
-        if (!(SendMessage(button, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
-            continue;
-        if (!exchange->m_bSaveAndValidate)
-            SendMessage(button, BM_SETCHECK, position == index, 0);
-        else if (SendMessage(button, BM_GETCHECK, 0, 0) == BST_CHECKED)
-            index = position;
-        ++position;
-    }
 }

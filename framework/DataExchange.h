@@ -13,5 +13,3 @@ public:
 // Subclasses the control, the first time round.
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 void DDX_Text(CDataExchange* exchange, int id, CString& text);
-// The position of the checked button in the group that starts at `firstId`; -1 for none.
-void DDX_Radio(CDataExchange* exchange, int firstId, int& index);

@@ -57,11 +57,3 @@ public:
     }
     bool GetBitmap(BITMAP* bitmap) const { return ::GetObject(GetSafeHandle(), sizeof(*bitmap), bitmap) != 0; }
 };
-
-class CRgn : public CGdiObject<HRGN>
-{
-public:
-    bool CreateRectRgn(int l, int t, int r, int b) { return Attach(::CreateRectRgn(l, t, r, b)); }
-    bool CreateRectRgnIndirect(const RECT* rect) { return Attach(::CreateRectRgnIndirect(rect)); }
-    int CombineRgn(HRGN a, HRGN b, int mode) { return ::CombineRgn(GetSafeHandle(), a, b, mode); }
-};

@@ -55,7 +55,6 @@ public:
         return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
     }
 
-    constexpr void SetRect(int l, int t, int r, int b) { *this = {l, t, r, b}; }
     constexpr void SetRectEmpty() { *this = {}; }
     constexpr void OffsetRect(int dx, int dy) { InflateRect(-dx, -dy, dx, dy); }
     constexpr void OffsetRect(POINT step) { OffsetRect(step.x, step.y); }

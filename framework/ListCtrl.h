@@ -65,7 +65,6 @@ class CListCtrl : public CWnd
     int SubItemHitTest(LVHITTESTINFO* hit) const { return ListView_SubItemHitTest(m_hWnd, hit); }
     [[nodiscard]] int GetTopIndex() const { return ListView_GetTopIndex(m_hWnd); }
     [[nodiscard]] int GetCountPerPage() const { return ListView_GetCountPerPage(m_hWnd); }
-    bool EnsureVisible(int item, bool partialOk) { return ListView_EnsureVisible(m_hWnd, item, partialOk); }
     bool RedrawItems(int first, int last) { return ListView_RedrawItems(m_hWnd, first, last); }
 
     // For LVS_OWNERDRAWFIXED.

@@ -112,7 +112,6 @@ CWnd* Window(Parameter handle);
 #define ON_NOTIFY_EX(code, id, handler) ON_NOTIFY_EX_RANGE(code, id, id, handler)
 
 // The same in the control, which sees them first. When an _EX handler returns FALSE the parent sees them too.
-#define ON_CONTROL_REFLECT(code, handler) MAP_ENTRY(kReflected + WM_COMMAND, code, 0, 0, Call, handler, void())
 #define ON_CONTROL_REFLECT_EX(code, handler) MAP_ENTRY(kReflected + WM_COMMAND, code, 0, 0, Ask, handler, BOOL())
 #define ON_NOTIFY_REFLECT(code, handler)                                                                               \
     MAP_ENTRY(kReflected + WM_NOTIFY, code, 0, 0, Call, handler, void(NMHDR*, LRESULT*), L(call), &call.result)
@@ -131,8 +130,6 @@ CWnd* Window(Parameter handle);
 #define ON_WM_CLOSE() MAP_MESSAGE(WM_CLOSE, OnClose, void())
 #define ON_WM_DESTROY() MAP_MESSAGE(WM_DESTROY, OnDestroy, void())
 #define ON_WM_NCDESTROY() MAP_MESSAGE(WM_NCDESTROY, OnNcDestroy, void())
-#define ON_WM_SHOWWINDOW() MAP_MESSAGE(WM_SHOWWINDOW, OnShowWindow, void(BOOL, UINT), W(call), L(call))
-#define ON_WM_MOVE() MAP_MESSAGE(WM_MOVE, OnMove, void(int, int), CPoint(call.lParam).x, CPoint(call.lParam).y)
 #define ON_WM_SIZE()                                                                                                   \
     MAP_MESSAGE(WM_SIZE, OnSize, void(UINT, int, int), W(call), LOWORD(call.lParam), HIWORD(call.lParam))
 #define ON_WM_MOVING() MAP_MESSAGE(WM_MOVING, OnMoving, void(UINT, RECT*), W(call), L(call))
@@ -148,7 +145,6 @@ CWnd* Window(Parameter handle);
 #define ON_WM_PAINT() MAP_MESSAGE(WM_PAINT, OnPaint, void())
 #define ON_WM_NCPAINT() MAP_MESSAGE(WM_NCPAINT, OnNcPaint, void())
 #define ON_WM_ERASEBKGND() MAP_MESSAGE(WM_ERASEBKGND, OnEraseBkgnd, BOOL(CDC*), LentDC(call))
-#define ON_WM_NCACTIVATE() MAP_MESSAGE(WM_NCACTIVATE, OnNcActivate, BOOL(BOOL), W(call))
 #define ON_WM_SYSCOLORCHANGE() MAP_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange, void())
 #define ON_WM_QUERYDRAGICON() MAP_MESSAGE(WM_QUERYDRAGICON, OnQueryDragIcon, HCURSOR())
 #define ON_WM_DRAWITEM() MAP_MESSAGE(WM_DRAWITEM, OnDrawItem, void(int, DRAWITEMSTRUCT*), W(call), L(call))
@@ -162,12 +158,8 @@ CWnd* Window(Parameter handle);
 #define ON_WM_LBUTTONDOWN() MAP_MOUSE(WM_LBUTTONDOWN, OnLButtonDown)
 #define ON_WM_LBUTTONUP() MAP_MOUSE(WM_LBUTTONUP, OnLButtonUp)
 #define ON_WM_LBUTTONDBLCLK() MAP_MOUSE(WM_LBUTTONDBLCLK, OnLButtonDblClk)
-#define ON_WM_RBUTTONDOWN() MAP_MOUSE(WM_RBUTTONDOWN, OnRButtonDown)
-#define ON_WM_NCMOUSEMOVE() MAP_MOUSE(WM_NCMOUSEMOVE, OnNcMouseMove)
 #define ON_WM_NCLBUTTONDOWN() MAP_MOUSE(WM_NCLBUTTONDOWN, OnNcLButtonDown)
-#define ON_WM_NCLBUTTONUP() MAP_MOUSE(WM_NCLBUTTONUP, OnNcLButtonUp)
 #define ON_WM_MOUSELEAVE() MAP_MESSAGE(WM_MOUSELEAVE, OnMouseLeave, void())
-#define ON_WM_NCMOUSELEAVE() MAP_MESSAGE(WM_NCMOUSELEAVE, OnNcMouseLeave, void())
 #define ON_WM_CAPTURECHANGED() MAP_MESSAGE(WM_CAPTURECHANGED, OnCaptureChanged, void(CWnd*), Window(L(call)))
 #define ON_WM_NCHITTEST() MAP_MESSAGE(WM_NCHITTEST, OnNcHitTest, LRESULT(CPoint), CPoint(call.lParam))
 #define ON_WM_MOUSEWHEEL()                                                                                             \
@@ -181,7 +173,6 @@ CWnd* Window(Parameter handle);
 #define ON_WM_KEYDOWN() MAP_KEY(WM_KEYDOWN, OnKeyDown)
 #define ON_WM_SETFOCUS() MAP_MESSAGE(WM_SETFOCUS, OnSetFocus, void(CWnd*), Window(W(call)))
 #define ON_WM_KILLFOCUS() MAP_MESSAGE(WM_KILLFOCUS, OnKillFocus, void(CWnd*), Window(W(call)))
-#define ON_WM_HSCROLL() MAP_SCROLL(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() MAP_SCROLL(WM_VSCROLL, OnVScroll)
 #define ON_WM_TIMER() MAP_MESSAGE(WM_TIMER, OnTimer, void(UINT_PTR), call.wParam)
 #define ON_WM_SYSCOMMAND() MAP_MESSAGE(WM_SYSCOMMAND, OnSysCommand, void(UINT, LPARAM), W(call), call.lParam)

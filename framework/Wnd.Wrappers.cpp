@@ -92,11 +92,6 @@ CString CWnd::GetWindowText() const
     return text;
 }
 
-void CWnd::SetDlgItemText(int id, const char* text)
-{
-    ::SetWindowText(FindControl(m_hWnd, id), text);
-}
-
 CRect CWnd::GetClientRect() const
 {
     CRect rect;

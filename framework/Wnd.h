@@ -80,7 +80,6 @@ class CWnd : public CCmdTarget
     [[nodiscard]] CString GetWindowText() const;
     void GetWindowText(CString& text) const { text = GetWindowText(); }
     void SetWindowText(const char* text) { ::SetWindowText(m_hWnd, text); }
-    void SetDlgItemText(int id, const char* text);
     [[nodiscard]] HFONT GetFont() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
     void SetFont(HFONT font, bool redraw = true) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
     void SetIcon(HICON icon, bool big) { SendMessage(WM_SETICON, big, reinterpret_cast<LPARAM>(icon)); }
@@ -154,8 +153,6 @@ protected:
     int OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
     void OnClose() { Default(); }
     void OnDestroy() { Default(); }
-    void OnShowWindow(BOOL, UINT) { Default(); }
-    void OnMove(int, int) { Default(); }
     void OnSize(UINT, int, int) { Default(); }
     void OnMoving(UINT, RECT*) { Default(); }
     void OnSizing(UINT, RECT*) { Default(); }
@@ -168,19 +165,14 @@ protected:
     void OnPaint() { Default(); }
     void OnNcPaint() { Default(); }
     BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-    BOOL OnNcActivate(BOOL) { return static_cast<BOOL>(Default()); }
     void OnSysColorChange() { Default(); }
     HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
     void OnMouseMove(UINT, CPoint) { Default(); }
     void OnLButtonDown(UINT, CPoint) { Default(); }
     void OnLButtonUp(UINT, CPoint) { Default(); }
     void OnLButtonDblClk(UINT, CPoint) { Default(); }
-    void OnRButtonDown(UINT, CPoint) { Default(); }
-    void OnNcMouseMove(UINT, CPoint) { Default(); }
     void OnNcLButtonDown(UINT, CPoint) { Default(); }
-    void OnNcLButtonUp(UINT, CPoint) { Default(); }
     void OnMouseLeave() { Default(); }
-    void OnNcMouseLeave() { Default(); }
     void OnCaptureChanged(CWnd*) { Default(); }
     LRESULT OnNcHitTest(CPoint) { return Default(); }
     BOOL OnMouseWheel(UINT, short, CPoint) { return static_cast<BOOL>(Default()); }
@@ -188,7 +180,6 @@ protected:
     void OnKeyDown(UINT, UINT, UINT) { Default(); }
     void OnSetFocus(CWnd*) { Default(); }
     void OnKillFocus(CWnd*) { Default(); }
-    void OnHScroll(UINT, UINT, CWnd*) { Default(); }
     void OnVScroll(UINT, UINT, CWnd*) { Default(); }
     void OnTimer(UINT_PTR) { Default(); }
     void OnSysCommand(UINT, LPARAM) { Default(); }

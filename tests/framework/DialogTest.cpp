@@ -29,7 +29,6 @@ public:
 
     CEdit edit;
     CString name = "홍길동";
-    int book = 0;
     int destroyCalls = 0;
     std::function<void()> onInit = [] {};
     std::function<void()> onAction;
@@ -39,7 +38,6 @@ private:
     {
         DDX_Control(exchange, IDC_NAME, edit);
         DDX_Text(exchange, IDC_NAME, name);
-        DDX_Radio(exchange, IDC_PERSONAL, book);
     }
 
     BOOL OnInitDialog() override
@@ -116,15 +114,12 @@ TEST_F(Dialog, EnterSavesWhatTheUserEntered)
 {
     const INT_PTR result = Show({Then([&] {
                                      EXPECT_EQ(GetFocus(), form.edit.m_hWnd);
-                                     EXPECT_TRUE(form.IsDlgButtonChecked(IDC_PERSONAL));
                                      PressKey(form.edit, VK_END);
                                      TypeText(form.edit, "2");
-                                     Click(FindChild(form, IDC_SHARED));
                                  }),
                                  Then([&] { PressKey(form.edit, VK_RETURN); })});
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(form.name, "홍길동2");
-    EXPECT_EQ(form.book, 1);
 }
 
 TEST_F(Dialog, EscapeDiscardsIt)

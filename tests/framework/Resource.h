@@ -4,8 +4,6 @@
 #define IDD_PLACED 101
 
 #define IDC_NAME 1000
-#define IDC_PERSONAL 1001
-#define IDC_SHARED 1002
 #define IDC_ACTION 1003
 
 #define IDS_GREETING 200
