@@ -1,7 +1,10 @@
 #include "Host.h"
+#include "mfc/AceBtnEx.h"
 #include "mfc/EButton.h"
+#include "mfc/EEdit.h"
 #include "mfc/EHintEdit.h"
 #include "mfc/EListCtrl.h"
+#include "mfc/EProgress.h"
 #include "mfc/EStatic.h"
 #include "res/resource.h"
 #include "support/Leaks.h"
@@ -26,6 +29,26 @@ void Build(CEStatic& label, CWnd& parent)
     label.SetBackColor(0);
     label.SetIconResource(IDB_SCROLL_V, EGPImage::Kind::Bitmap);
     label.UpdateScroll();
+}
+
+void Build(CEEdit& edit, CWnd& parent)
+{
+    edit.SetCornerRadius(4);
+    edit.Create(WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, kPlace, &parent, 1);
+    edit.SetWindowText(kLines);
+}
+
+void Build(CEProgress& bar, CWnd& parent)
+{
+    bar.Create("", WS_CHILD, kPlace, &parent, 1);
+    bar.SetRange(200);
+    bar.SetPos(75);
+}
+
+void Build(CAceBtnEx& button, CWnd& parent)
+{
+    button.Create("확인", WS_CHILD, kPlace, &parent, 1);
+    button.SetImage(IDB_CLOSE_BUTTON);
 }
 
 void Build(CEHintEdit& edit, CWnd& parent)
@@ -64,7 +87,7 @@ protected:
     }
 };
 
-using Controls = testing::Types<CEButton, CEStatic, CEHintEdit, CEListCtrl>;
+using Controls = testing::Types<CEButton, CEStatic, CEEdit, CEHintEdit, CEListCtrl, CEProgress, CAceBtnEx>;
 TYPED_TEST_SUITE(Leaks, Controls);
 
 TYPED_TEST(Leaks, NothingIsLeftByRepainting)
