@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "mfc/EButton.h"
 #include "res/resource.h"
+#include "support/Input.h"
 
 #include <list>
 
@@ -11,7 +12,7 @@ using gallery::Sheet;
 class ButtonSheet : public Sheet
 {
 public:
-    explicit ButtonSheet(CWnd& parent) : Sheet(&parent, "버튼", 560, 380)
+    explicit ButtonSheet(CWnd& parent) : Sheet(&parent, "버튼", 570, 380)
     {
         AddStates(Skin::Item());
         AddStates(Skin::Item().Colors(Skin::BlueButtonColors()).Radius(8));
@@ -35,10 +36,14 @@ public:
             button.SetImage(image);
         }
         Add("두 줄에 걸치는 아주 긴 이름의 버튼", BS_MULTILINE, {130, 50});
+
+        // Only one button can be under the mouse: the blue one of the hover column.
+        UpdateWindow();
+        test::MoveMouse(*m_hovered, m_hovered->GetClientRect().CenterPoint());
     }
 
 private:
-    CEButton& Add(const char* text, DWORD style, CSize size = {120, 32})
+    CEButton& Add(const char* text, DWORD style, CSize size = {125, 32})
     {
         CEButton& button = m_buttons.emplace_back();
         button.Create(text, kControl | WS_TABSTOP | style, Place(size.cx, size.cy), this, 0);
@@ -55,10 +60,16 @@ private:
         add("보통");
         add("눌림").SetSelected(true);
         add("사용 안 함").EnableWindow(false);
+        CEButton& hovered = add("가리킴");
+        if (++m_rows == kHoveredRow)
+            m_hovered = &hovered;
         NewLine();
     }
 
     CEButtonGroup m_group;
+    static constexpr int kHoveredRow = 2;
+    int m_rows = 0;
+    CEButton* m_hovered = nullptr;
     std::list<CEButton> m_buttons;
 };
 
