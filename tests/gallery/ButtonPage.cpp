@@ -37,9 +37,12 @@ public:
         }
         Add("두 줄에 걸치는 아주 긴 이름의 버튼", BS_MULTILINE, {130, 50});
 
-        // Only one button can be under the mouse: the blue one of the hover column.
-        UpdateWindow();
-        test::MoveMouse(*m_hovered, m_hovered->GetClientRect().CenterPoint());
+        // Only one button can be under the mouse: for the screenshot, the blue one of the hover column.
+        if (gallery::IsTakingShots())
+        {
+            UpdateWindow();
+            test::MoveMouse(*m_hovered, m_hovered->GetClientRect().CenterPoint());
+        }
     }
 
 private:

@@ -24,6 +24,7 @@ namespace
 {
 constexpr int kGap = 12;
 constexpr DWORD kSheetStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+bool g_takingShots = false;
 
 std::map<std::string, Page::Show>& Pages()
 {
@@ -82,6 +83,7 @@ private:
 
 int Run(bool shots, std::string_view prefix)
 {
+    g_takingShots = shots;
     RegisterSkins();
     ESkin::FindOrRegister("Sheet", ESkin::FindOrRegister("CEDialog"));
 
@@ -104,6 +106,11 @@ int Run(bool shots, std::string_view prefix)
     return failures;
 }
 } // namespace
+
+bool IsTakingShots()
+{
+    return g_takingShots;
+}
 
 Page::Page(const char* name, Show show)
 {

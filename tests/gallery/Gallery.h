@@ -19,6 +19,9 @@ struct Page
     Page(const char* name, Show show);
 };
 
+// Whether the pages are shown one after the other for their screenshots, where nobody moves the mouse.
+bool IsTakingShots();
+
 // An empty popup in the dialogs' skin, to put controls on.
 class Sheet : public CEDialogWnd
 {
