@@ -2,6 +2,7 @@
 
 #include "Failures.h"
 #include "thread/Timing.h"
+#include "util/EString.h"
 
 #include <gtest/gtest.h>
 
@@ -70,12 +71,22 @@ TEST_F(FormClient, APostIsTheFormAndHeadersThatTheServerReliesOn)
     EXPECT_EQ(sent.Header("User-Agent"), "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.1; Trident/7.0;)");
 }
 
-TEST_F(FormClient, AnAnswerOfUnknownLengthIsReadToItsEnd)
+TEST_F(FormClient, AnAnswerArrivesWholeInEveryFraming)
 {
-    const std::string answer = "<item>" + std::string(100'000, '.') + "</item>";
-    server::AnswerRaw("/raw", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + answer);
-    EXPECT_TRUE(Post(server::Url("/raw")));
-    EXPECT_TRUE(m_client.GetAnswer() == answer);
+    // The bytes are the caller's to decode, so neither charset may be touched, nor a NUL end them.
+    const std::string answer = "<item>한글 \xED\x95\x9C\xEA\xB8\x80" + std::string(100'000, '.') + '\0' + "</item>";
+    const std::pair<const char*, std::string> framings[] = {
+        {"length", "Content-Length: " + std::to_string(answer.size()) + "\r\n\r\n" + answer},
+        {"chunks", "Transfer-Encoding: chunked\r\n\r\n5\r\n" + answer.substr(0, 5) +
+                       CEString::Format("\r\n%zx\r\n", answer.size() - 5).c_str() + answer.substr(5) + "\r\n0\r\n\r\n"},
+        {"close", "\r\n" + answer},
+    };
+    for (const auto& [name, framing] : framings)
+    {
+        server::AnswerRaw("/raw", "HTTP/1.1 200 OK\r\nConnection: close\r\n" + framing, server::Nth(1));
+        EXPECT_TRUE(Post(server::Url("/raw"))) << name;
+        EXPECT_TRUE(m_client.GetAnswer() == answer) << name;
+    }
 }
 
 TEST_F(FormClient, NothingOfOneRequestCarriesOverToTheNext)
