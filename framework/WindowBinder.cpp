@@ -157,9 +157,19 @@ LRESULT CALLBACK CWindowBinder::OnMessage(HWND window, UINT message, WPARAM wPar
         result = Abandon(window, message);
     }
 
-    // A handler may have thrown, or not have passed the message on. The object is unbound all the same.
+    // A handler may have thrown, or not have passed the message on. The object is unbound all the same, and what its
+    // PostNcDestroy throws goes the way of any handler's exception.
     if (message == WM_NCDESTROY && binder.Find(window))
-        AfxReportExceptions([&] { object->CWnd::OnNcDestroy(); });
+    {
+        try
+        {
+            object->CWnd::OnNcDestroy();
+        }
+        catch (...)
+        {
+            AfxParkException();
+        }
+    }
     binder.m_current = outer;
     return result;
 }

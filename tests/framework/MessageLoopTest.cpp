@@ -90,6 +90,23 @@ TEST_F(MessageLoop, AWindowThatThrowsWhileBeingMadeIsNotMadeAndIsUnbound)
     EXPECT_THAT(app.reports, ElementsAre("thrown", "thrown"));
 }
 
+class ThrowingAtItsEnd : public Scripted
+{
+    void PostNcDestroy() override { Throw(0); }
+};
+
+TEST_F(MessageLoop, AnExceptionAfterTheLastMessageStillReachesTheLoop)
+{
+    ThrowingAtItsEnd closing;
+    closing.Open();
+    closing.on[WM_NCDESTROY] = [](LPARAM) { return LRESULT{0}; }; // without passing it on
+    closing.PostMessage(WM_CLOSE);
+
+    EXPECT_THROW(AfxRunModalLoop(closing), std::range_error);
+    EXPECT_EQ(closing.m_hWnd, nullptr);
+    EXPECT_THAT(app.reports, ElementsAre());
+}
+
 TEST_F(MessageLoop, AnExportAnswersZeroAfterAnyException)
 {
     window.on[WM_APP] = Throw;
