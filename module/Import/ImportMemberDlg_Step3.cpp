@@ -59,13 +59,14 @@ int CImportMemberDlg::CheckRows()
     // Of several rows with one ID only the last can pass.
     const std::vector<bool> repeated = Import::FindRepeatedIds(m_list.GetIds());
     int passed = 0;
+    EProgressPacer bar(progress);
     for (int row = Import::MemberList::kFirstMember; row < m_list.GetItemCount(); ++row)
     {
         const uint32_t status = DoValidateStep3(row, repeated[row]);
         if ((status & Import::MLI_ERRORS) == 0)
             ++passed;
         Import::ShowCheck(m_list, row, status);
-        EProgressSetOffset(progress, 1);
+        bar.Step();
     }
     m_company.OrderNewDepartments();
     return passed;
