@@ -40,7 +40,14 @@ CEString Fill(std::string pattern, std::string_view text)
 
 CEString MemberPage(ETextView memberApi)
 {
-    return Fill(Read("MemberPage", "https://%s/member.jsp"), memberApi);
+    return MemberPagePattern().Fill(memberApi);
+}
+
+MemberPagePattern::MemberPagePattern() : m_pattern(Read("MemberPage", "https://%s/member.jsp")) {}
+
+CEString MemberPagePattern::Fill(ETextView memberApi) const
+{
+    return Settings::Fill(m_pattern, memberApi);
 }
 
 CEString GroupOrderPage(ETextView memberApi)

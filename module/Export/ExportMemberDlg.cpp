@@ -3,12 +3,12 @@
 #include "PirraApi.h"
 #include "Settings.h"
 #include "mfc/dlg/EMessageBox.h"
+#include "mfc/dlg/EProgressOps.h"
 #include "mfc/html/VurOdaz.h"
 #include "util/EDateTime.h"
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace
 {
@@ -152,23 +152,16 @@ bool CExportMemberDlg::WriteMembers()
     std::ranges::transform(kExportedMemberColumns, headings.begin(), &ExportedMemberColumn::heading);
     m_excel.WriteHeader(headings);
 
-    // Redrawing the bar costs far more than writing a row, so it catches up only as often as the eye can follow.
-    constexpr ULONGLONG kBarIntervalMs = 50;
-    ULONGLONG barDue = 0;
-    int unreported = 0;
+    EProgressPacer bar(m_hWnd);
     for (const CAceXmlNode* member = m_firstMember; member && m_hWnd; member = member->GetNext())
     {
         ExportedMemberRow<const char*> texts{};
         std::ranges::transform(kExportedMemberColumns, texts.begin(),
                                [member](const auto& column) { return member->GetChildText(column.element); });
         m_excel.WriteRow(texts);
-        ++unreported;
-        if (GetTickCount64() >= barDue || !member->GetNext())
-        {
-            EProgressSetOffset(m_hWnd, std::exchange(unreported, 0));
-            barDue = GetTickCount64() + kBarIntervalMs;
-        }
+        bar.Step();
     }
+    bar.Flush();
     return m_hWnd != nullptr;
 }
 

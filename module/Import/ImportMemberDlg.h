@@ -4,6 +4,11 @@
 #include "mfc/EStatic.h"
 #include "mfc/dlg/EDialog.h"
 
+namespace Settings
+{
+class MemberPagePattern;
+}
+
 // The wizard that imports the company's members from a spreadsheet.
 class CImportMemberDlg : public CEDialog
 {
@@ -77,7 +82,7 @@ private:
     void ResetRows(HWND progress);
     LRESULT OnImportStep3(WPARAM, LPARAM);
     int CheckRows();
-    uint32_t DoValidateStep3(int row, bool idRepeats);
+    uint32_t DoValidateStep3(int row, bool idRepeats, const Settings::MemberPagePattern& memberPage);
     LRESULT OnImportStep4(WPARAM, LPARAM);
     void CreateDepartments();
     void RegisterMembers(HWND progress);

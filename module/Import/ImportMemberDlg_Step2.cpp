@@ -97,8 +97,7 @@ void CImportMemberDlg::ResetRows(HWND progress)
     EProgressSet(progress, "데이터 초기화중 입니다.");
     EProgressSetRange(progress, m_list.GetItemCount());
 
-    // Reporting a row takes longer than resetting it.
-    constexpr int kRowsPerReport = 500;
+    EProgressPacer bar(progress);
     for (int row = 0; row < m_list.GetItemCount(); ++row)
     {
         const bool isMember = row != MemberList::kHeadingRow;
@@ -107,7 +106,6 @@ void CImportMemberDlg::ResetRows(HWND progress)
         m_list.EnableRow(row, isMember);
         m_list.ClearTips(row);
         m_list.ShowStatus(row, StatusIcon::Waiting, isMember ? kPlainRow : kIgnoredRow);
-        if ((row + 1) % kRowsPerReport == 0)
-            EProgressSetOffset(progress, kRowsPerReport);
+        bar.Step();
     }
 }

@@ -58,24 +58,27 @@ int CImportMemberDlg::CheckRows()
 
     // Of several rows with one ID only the last can pass.
     const std::vector<bool> repeated = Import::FindRepeatedIds(m_list.GetIds());
+    const Settings::MemberPagePattern memberPage;
     int passed = 0;
+    EProgressPacer bar(progress);
     for (int row = Import::MemberList::kFirstMember; row < m_list.GetItemCount(); ++row)
     {
-        const uint32_t status = DoValidateStep3(row, repeated[row]);
+        const uint32_t status = DoValidateStep3(row, repeated[row], memberPage);
         if ((status & Import::MLI_ERRORS) == 0)
             ++passed;
         Import::ShowCheck(m_list, row, status);
-        EProgressSetOffset(progress, 1);
+        bar.Step();
     }
     m_company.OrderNewDepartments();
     return passed;
 }
 
-uint32_t CImportMemberDlg::DoValidateStep3(int row, bool idRepeats)
+uint32_t CImportMemberDlg::DoValidateStep3(int row, bool idRepeats, const Settings::MemberPagePattern& memberPage)
 {
     const Import::RowValues values = m_list.GetValues(row);
+    // The platform library is asked anew for each row.
     const auto isIdTaken = [&] {
-        return idRepeats || Import::IsIdOnServer(Settings::MemberPage(PirraGetMemberApi(0)), values[Import::Field::Id]);
+        return idRepeats || Import::IsIdOnServer(memberPage.Fill(PirraGetMemberApi(0)), values[Import::Field::Id]);
     };
     Import::MLIData& record = m_list.GetRecord(row);
     Import::CheckRow(values, isIdTaken, m_company, record);

@@ -85,13 +85,14 @@ void CImportMemberDlg::CreateDepartments()
 
 void CImportMemberDlg::RegisterMembers(HWND progress)
 {
+    EProgressPacer bar(progress);
     for (int row = Import::MemberList::kFirstMember; row < m_list.GetItemCount(); ++row)
     {
         const uint32_t result = DoValidateStep4User(row);
         if (result & Import::MLI_REG_DONE)
             ++m_registered;
         Import::ShowRegistration(m_list, row, result);
-        EProgressSetOffset(progress, 1);
+        bar.Step();
     }
 }
 

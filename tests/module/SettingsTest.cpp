@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(Settings, PagesHaveDefaultsAndTheSyncHostHasNone)
 {
     EXPECT_STREQ(Settings::MemberPage("a.example").c_str(), "https://a.example/member.jsp");
@@ -22,4 +24,14 @@ TEST(Settings, ASecureSchemeInCapitalsStaysSecure)
 {
     const test::Setting page("GroupOrderPage", "HTTPS://%s/Order");
     EXPECT_STREQ(Settings::GroupOrderPage("H").c_str(), "https://H/Order");
+}
+
+TEST(Settings, APatternKeepsThePageItWasMadeWithAndTakesEachText)
+{
+    std::optional<test::Setting> page(std::in_place, "MemberPage", "http://old/%s");
+    const Settings::MemberPagePattern pattern;
+    page.emplace("MemberPage", "http://new/%s");
+    EXPECT_STREQ(pattern.Fill("a").c_str(), "http://old/a");
+    EXPECT_STREQ(pattern.Fill("b").c_str(), "http://old/b");
+    EXPECT_STREQ(Settings::MemberPage("a").c_str(), "http://new/a");
 }

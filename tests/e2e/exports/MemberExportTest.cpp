@@ -58,6 +58,26 @@ TEST_F(MemberExport, WritesEveryMemberAndOpensTheFile)
     EXPECT_TRUE(WasOpened());
 }
 
+TEST_F(MemberExport, TheBoxShowsItsBarWhileTheRowsAreWritten)
+{
+    server::Query("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 3000) "
+                  "INSERT INTO member (department, id, name) SELECT 1, 'm' || i || '@bc', '홍길동' FROM n");
+    Host host;
+    const auto writing = [] {
+        const HWND box = FindTopWindow({.className = "QUARN::EDialogWnd", .shows = "내보내기 진행중"});
+        constexpr int kBar = 1026;
+        return box && IsWindowVisible(FindChild(box, kBar)) ? box : nullptr;
+    };
+    const auto look = [&] {
+        const HWND box = writing();
+        EXPECT_EQ(LabelOf(box), "사내주소록 내보내기 진행중 입니다.");
+        SaveScreenshot(box, "export-members-writing");
+    };
+    EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember,
+                          {SaveAs(m_path), When([&] { return writing() != nullptr; }, look), DeclineToOpen()}));
+    EXPECT_EQ(ReadSheet(m_path).size(), 3009U);
+}
+
 TEST_F(MemberExport, RowsStartAtTheFirstMemberAndMayLackElements)
 {
     server::Answer(kList, 200, "<item><total>2</total><mem_info><id>a</id></mem_info><x><name>b</name></x></item>");

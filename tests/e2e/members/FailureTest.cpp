@@ -219,8 +219,8 @@ TEST_F(MemberImport, WhicheverCallFailsTheRowsShownAsRegisteredAreThoseInTheStor
 
 TEST_F(MemberImport, NothingThatTheUserDoesDisturbsARunningStep)
 {
-    const auto pester = [] {
-        SaveScreenshot(Dialog(), "members-running");
+    const auto pester = [](const char* screenshot) {
+        SaveScreenshot(Dialog(), screenshot);
         for (const HWND window : {Dialog(), Progress()})
         {
             PostMessage(window, WM_KEYDOWN, VK_ESCAPE, 0);
@@ -236,8 +236,9 @@ TEST_F(MemberImport, NothingThatTheUserDoesDisturbsARunningStep)
         Next();
         Next();
     };
-    EXPECT_EQ(Run({ChooseSheet(Sheet(SlowRows(10))), WhenListed(doubleClick), WhileRunning(pester),
-                   WhenChecked(doubleClick), WhileRunning(pester), WhenRegistered(Close)}),
+    EXPECT_EQ(Run({ChooseSheet(Sheet(SlowRows(10))), WhenListed(doubleClick),
+                   WhileRunning([&] { pester("members-checking"); }), WhenChecked(doubleClick),
+                   WhileRunning([&] { pester("members-registering"); }), WhenRegistered(Close)}),
               10);
     EXPECT_THAT(server::Requests("check_id"), SizeIs(10));
     EXPECT_EQ(std::ranges::count(server::LibraryCalls(), "FennSvcMemberInsert"), 10);

@@ -3,6 +3,7 @@
 #include "support/Screenshot.h"
 
 #include <commctrl.h>
+#include <dlgs.h>
 
 using namespace test;
 using namespace test::members;
@@ -148,8 +149,9 @@ TEST_F(MemberImport, TheMenuMovesAFieldAndThePasswordsMaskWithIt)
         EXPECT_EQ(CellText(1, kPosition), kMasked);
         Next();
     };
-    Run({ChooseSheet(SampleSheet()), WhenListed(before), WhenMenuShows(choose), WhenListed(after), WhenChecked(Next),
-         WhenRegistered(Close)});
+    const auto shoot = [](HWND fileDialog) { SaveScreenshot(fileDialog, "members-choosing"); };
+    Run({WhenShown({.className = kDialogClass, .control = cmb1}, shoot), ChooseSheet(SampleSheet()), WhenListed(before),
+         WhenMenuShows(choose), WhenListed(after), WhenChecked(Next), WhenRegistered(Close)});
     EXPECT_THAT(NewMembers("position, password_matches(password, '대리')").at(0), ElementsAre("", "1"));
 }
 

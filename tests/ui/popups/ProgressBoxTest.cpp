@@ -80,6 +80,21 @@ TEST_F(ProgressBoxTest, RunsFromStartToClose)
     EXPECT_EQ(g_hEProgressWnd, nullptr);
 }
 
+TEST_F(ProgressBoxTest, APacerMovesTheBarAtOnceThenAtIntervalsAndCatchesUpAtTheEnd)
+{
+    constexpr int kSteps = 1000;
+    const HWND box = Start(kSteps);
+    {
+        EProgressPacer pacer(box);
+        pacer.Step();
+        EXPECT_EQ(EProgressSetOffset(box, 0), 1);
+        for (int step = 1; step < kSteps; ++step)
+            pacer.Step();
+        EXPECT_LT(EProgressSetOffset(box, 0), kSteps) << "a thousand steps take less than the interval";
+    }
+    EXPECT_EQ(EProgressSetOffset(box, 0), kSteps);
+}
+
 TEST_F(ProgressBoxTest, StopTellsTheWorkerAndCloseTakesItsPlaceUntilTheUserPressesIt)
 {
     const HWND box = Start(kProgressMarquee);

@@ -5,6 +5,7 @@
 #include "thread/Timing.h"
 
 #include <cstdarg>
+#include <utility>
 
 HWND g_hEProgressWnd = nullptr;
 
@@ -118,4 +119,19 @@ void EProgressSetData(HWND box, WPARAM code, LPARAM value)
 {
     const Operation operation("EProgressSetData", box);
     SendMessage(operation.Box(), WM_EPROGRESS_SETDATA, code, value);
+}
+
+void EProgressPacer::Step()
+{
+    ++m_unreported;
+    if (GetTickCount64() >= m_due)
+        Flush();
+}
+
+void EProgressPacer::Flush()
+{
+    if (m_unreported == 0)
+        return;
+    EProgressSetOffset(m_box, std::exchange(m_unreported, 0));
+    m_due = GetTickCount64() + kIntervalMs;
 }

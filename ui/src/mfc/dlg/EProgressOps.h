@@ -45,3 +45,25 @@ void EProgressHide(HWND box);
 // Returns when the box is gone.
 void EProgressWait(HWND box);
 void EProgressSetData(HWND box, WPARAM code, LPARAM value);
+
+// Moves a box's bar one step for each item of work, but only as often as the eye can follow: redrawing the bar costs
+// far more than a row of a list or a sheet. The thread's messages run each time the bar moves, and at the end of the
+// scope the bar catches up.
+class [[nodiscard]] EProgressPacer
+{
+public:
+    explicit EProgressPacer(HWND box) : m_box(box) {}
+    EProgressPacer(const EProgressPacer&) = delete;
+    EProgressPacer& operator=(const EProgressPacer&) = delete;
+    ~EProgressPacer() { Flush(); }
+
+    void Step();
+    void Flush();
+
+private:
+    static constexpr ULONGLONG kIntervalMs = 50;
+
+    HWND m_box;
+    int m_unreported = 0;
+    ULONGLONG m_due = 0;
+};
