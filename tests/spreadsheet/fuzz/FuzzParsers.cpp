@@ -1,5 +1,6 @@
 // A libFuzzer target for the parsers of the three formats. Run it with scripts/fuzz.
 #include "core/Biff.h"
+#include "core/Unicode.h"
 #include "core/XlsxEscape.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
@@ -28,11 +29,20 @@ void ParseAsPackage(ByteView input)
     ParseXlsx(zip.Finish(), 0);
 }
 
+// The text of a file as the library decodes it, where that needs no code page of the system.
+Text DecodedOrWidened(ByteView bytes)
+{
+    if (const std::optional<std::endian> order = Utf16Order(bytes))
+        return DecodeUtf16(bytes.substr(sizeof(char16_t)), *order);
+    return DecodeUtf8(bytes).value_or(FromAscii(bytes));
+}
+
 void ParseAsText(ByteView bytes)
 {
     ByteReader reader(bytes);
     const auto number = std::bit_cast<double>(reader.U64());
-    const Text text = FromAscii(reader.Take(reader.Left()));
+    const ByteView rest = reader.Take(reader.Left());
+    const Text text = FromAscii(rest);
 
     const NumberFormat format(text);
     for (const DateSystem dates : {DateSystem::From1900, DateSystem::From1904})
@@ -40,7 +50,7 @@ void ParseAsText(ByteView bytes)
     ParseNumber(text);
     if (text.find_first_of(u"&<>\"\r") == Text::npos && UnescapeXlsx(EscapeXlsx(text)) != text)
         __builtin_trap();
-    ParseCsv(text);
+    ParseCsv(DecodedOrWidened(rest));
 }
 } // namespace
 
