@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 10'000;
 constexpr int kGroups = 20;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5; // the machine may be busy with other work: the best of each comes nearer the truth
 constexpr char kBook = MAV::kPersonalBook;
 
 using CallCounts = std::map<std::string, int>;
