@@ -9,6 +9,7 @@
 #include "util/Library.h"
 
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 namespace
@@ -17,8 +18,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 10'000;
 constexpr int kGroups = 20;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5; // the machine may be busy with other work: the best of each comes nearer the truth
 constexpr char kBook = MAV::kPersonalBook;
+
+using CallCounts = std::map<std::string, int>;
+CallCounts s_plainCalls; // what the last plain loop called
 
 enum Column
 {
@@ -45,6 +49,34 @@ void ExpectInBook(int count)
 {
     if (test::server::Column("SELECT count(*) FROM addr_entry WHERE mobile > 0").at(0) != std::to_string(count))
         throw std::runtime_error("not every row was registered");
+}
+
+CallCounts CountLibraryCalls()
+{
+    CallCounts counts;
+    for (const std::string& call : test::server::LibraryCalls())
+        ++counts[call];
+    return counts;
+}
+
+// The floor is honest only if the wizard makes every call of the plain loop, and little besides.
+void ExpectSameCalls(const CallCounts& plain, const CallCounts& wizard)
+{
+    constexpr int kMostExtraCalls = 10; // opening the book again, listing the top groups, the sync
+    int extra = 0;
+    for (const auto& [call, count] : wizard)
+    {
+        const auto inPlain = plain.find(call);
+        extra += count - (inPlain == plain.end() ? 0 : inPlain->second);
+    }
+    for (const auto& [call, count] : plain)
+    {
+        const auto inWizard = wizard.find(call);
+        if (inWizard == wizard.end() || inWizard->second < count)
+            throw std::runtime_error("the wizard skipped calls of the plain loop: " + call);
+    }
+    if (extra > kMostExtraCalls)
+        throw std::runtime_error("the wizard made " + std::to_string(extra) + " calls more than the plain loop");
 }
 
 double TimePlainLoop(const test::SheetRows& rows)
@@ -88,6 +120,7 @@ double TimePlainLoop(const test::SheetRows& rows)
         }
     });
     ExpectInBook(static_cast<int>(rows.size()) - 1);
+    s_plainCalls = CountLibraryCalls();
     return time;
 }
 
@@ -104,6 +137,8 @@ double TimeWizard(const std::string& sheet, int rows)
             end = Clock::now();
         }));
     ExpectInBook(rows);
+    if (rows == kRows)
+        ExpectSameCalls(s_plainCalls, CountLibraryCalls());
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 } // namespace

@@ -10,15 +10,20 @@ CImportDlg::CImportDlg(const char* path, char book) : CImportCommDlg(path, kRows
 
 BOOL CImportDlg::OnInitDialog()
 {
-    SetWindowText(m_title);
+    SetWindowText(GetTitle());
     InitFields(AddrHeaderNames);
     return CImportCommDlg::OnInitDialog();
 }
 
-void CImportDlg::MapColumns(CFieldMap& fields, std::span<const std::string> headers) const
+void CImportDlg::MapColumns(CFieldMap& fields, std::span<const std::string> headers)
 {
     CImportCommDlg::MapColumns(fields, headers);
-    MatchAddrSynonyms(fields, headers);
+    MatchAddrSynonyms(fields, headers, FindSynonymRows(headers));
+}
+
+std::map<int, int> CImportDlg::FindSynonymRows(std::span<const std::string> headers)
+{
+    return FindAddrSynonymRows(headers);
 }
 
 void CImportDlg::DoStep2()
@@ -53,6 +58,27 @@ void CImportDlg::DoStep3()
 
 CImportExternalDlg::CImportExternalDlg(const char* path, char book, const char* source) : CImportDlg(path, book)
 {
-    m_title.Format("%s 가져오기", source);
+    if (source && *source)
+        m_title.Format("%s 가져오기", source);
     m_readsWithoutPopup = true;
+}
+
+CString CImportExternalDlg::GetTitle() const
+{
+    return m_title.IsEmpty() ? CString("모라 주소록 가져오기") : m_title;
+}
+
+std::map<int, int> CImportExternalDlg::FindSynonymRows(std::span<const std::string> headers)
+{
+    ClearColumnLists();
+    m_columnRows = FindAddrSynonymRows(headers);
+    for (const auto& [column, row] : m_columnRows)
+        m_columnSynonyms[column] = GetAddrSynonyms(row);
+    return m_columnRows;
+}
+
+void CImportExternalDlg::ClearColumnLists()
+{
+    m_columnSynonyms.clear();
+    m_columnRows.clear();
 }

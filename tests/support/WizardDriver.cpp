@@ -15,11 +15,13 @@ constexpr UINT_PTR kCompletionTimer = 0x9999;
 // No step leaves its progress bar full, so a full one marks a step that has not begun.
 constexpr int kNotBegun = 100;
 
+// Asked every few milliseconds while a step runs, so it looks for the wizard only once.
 HWND ProgressBar()
 {
-    for (HWND window : TopWindows())
+    const HWND wizard = wizard::Window();
+    for (HWND window : wizard ? TopWindows() : std::vector<HWND>{})
     {
-        if (HWND bar = GetDlgItem(window, IDC_WIZARD_PROGRESS_BAR); bar && GetParent(window) == wizard::Window())
+        if (HWND bar = GetDlgItem(window, IDC_WIZARD_PROGRESS_BAR); bar && GetParent(window) == wizard)
             return bar;
     }
     return nullptr;
@@ -97,7 +99,7 @@ WizardUser& WizardUser::Next(int line)
     return Do(press, line);
 }
 
-WizardUser& WizardUser::Finish(const std::string& text, Action look, int line)
+WizardUser& WizardUser::Finish(const std::string& text, const Action& look, int line)
 {
     if (m_hurried)
     {

@@ -25,7 +25,7 @@ public:
     // Presses "다음", which must start the next step.
     WizardUser& Next(int line = __builtin_LINE());
     // Waits for step 3 and confirms the closing message, of which `text` is a part. `look` runs while that shows.
-    WizardUser& Finish(const std::string& text, Action look = {}, int line = __builtin_LINE());
+    WizardUser& Finish(const std::string& text, const Action& look = {}, int line = __builtin_LINE());
     // Open, Next, Next and Finish, for a sheet of which nothing is turned down.
     WizardUser& ImportAll(const std::string& path, int rows, int line = __builtin_LINE());
 

@@ -77,7 +77,13 @@ TEST_F(ExportDialogs, EitherAddressBookIsWritten)
     InstallViewer();
     Host host;
 
-    EXPECT_EQ(1, host.Run(host.ZUP_ExcelExport, {Start(), Save("개인주소록"), Finish("주소록 4")}));
+    const auto exporting = [](HWND dialog) {
+        EXPECT_FALSE(IsWindowVisible(FindChild(dialog, kOkButton)));
+        SaveScreenshot(dialog, "export-book-running");
+    };
+    EXPECT_EQ(1, host.Run(host.ZUP_ExcelExport,
+                          {Start(), Save("개인주소록"), WhenShown({.shows = "주소록 내보내기를 진행중"}, exporting),
+                           Finish("주소록 4")}));
     ExpectSheet(header, entries + "WHERE book = '1' ORDER BY seqno");
 
     const auto chooseShared = [](HWND dialog) {
@@ -168,8 +174,10 @@ TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
     Host host;
     for (const auto& [kind, title, period, rowCount, busiest] : kCases)
     {
+        const auto waiting = [](HWND dialog) { SaveScreenshot(dialog, "export-statistic-waiting"); };
         EXPECT_EQ(1, host.Run(Statistic(host, kind, "2024-01-31", "2024-02-29"),
-                              {Save(title), Finish(title + " " + std::to_string(rowCount))}));
+                              {WhenShown({.shows = "통계 내보내기를 진행중"}, waiting), Save(title),
+                               Finish(title + " " + std::to_string(rowCount))}));
         const SheetRows rows = ReadSheet(m_path);
         ASSERT_EQ(rows.size(), rowCount + 1);
         EXPECT_EQ(rows[0], (server::Row{period, "수신", "발신", "부재중"}));
@@ -182,7 +190,8 @@ TEST_F(ExportDialogs, StatisticsThatCannotStartSayWhy)
     Host host;
     EXPECT_EQ(0, host.Run(Statistic(host, "%s%n"), {CancelAt("[%s%n] 잘못된 통계 요청입니다.", "export-wrong-kind")}));
     EXPECT_EQ(0, host.Run(Statistic(host, nullptr), {CancelAt("주소록 내보내기를 진행중입니다.", "export-no-kind")}));
-    EXPECT_EQ(0, host.Run(Statistic(host, "daily"), {CancelSaving(), CancelAt("취소 되었습니다.")}));
+    EXPECT_EQ(0,
+              host.Run(Statistic(host, "daily"), {CancelSaving(), CancelAt("취소 되었습니다.", "export-cancelled")}));
     // A small number is the id of a string, which the module does not have.
     EXPECT_EQ(0, host.Run(Statistic(host, MAKEINTRESOURCEA(7)), {CancelAt("주소록 내보내기를 진행중입니다.")}));
     // Enter must not pass for a finished export.
