@@ -63,7 +63,6 @@ public:
     constexpr void InflateRect(int dx, int dy) { InflateRect(dx, dy, dx, dy); }
     constexpr void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
     constexpr void DeflateRect(int dx, int dy) { InflateRect(-dx, -dy); }
-    bool IntersectRect(const RECT* a, const RECT* b) { return ::IntersectRect(this, a, b); }
 
     friend constexpr bool operator==(const CRect& a, const CRect& b)
     {

@@ -111,7 +111,6 @@ BOOL CRectTracker::TrackHandle(int handle, CWnd* window, CPoint start, CWnd* cli
         if (m_rect == before)
             return;
         DrawTrackerRect(m_rect, clipTo, &dc, window);
-        OnChangedRect(before);
     });
     EraseBand(dc);
 

@@ -46,7 +46,6 @@ protected:
     virtual void DrawTrackerRect(const RECT* rect, CWnd* clipTo, CDC* dc, CWnd* window);
     // Corrects the rectangle, which is m_rect, after each mouse move. Here: keeps m_sizeMin.
     virtual void AdjustRect(int handle, RECT* rect);
-    virtual void OnChangedRect(const CRect& /*before*/) {}
 
 private:
     void EraseBand(CDC& dc);

@@ -2,6 +2,8 @@
 
 #include "support/Pace.h"
 
+#include <map>
+
 namespace test::exports
 {
 namespace
@@ -108,6 +110,28 @@ TEST_F(MemberExport, SaysWhyThereIsNothingToWrite)
                               SaveScreenshot(box, "export-members-failure");
                               PressKey(box, VK_ESCAPE);
                           })}));
+}
+
+TEST_F(MemberExport, WhicheverCallFailsTheUserIsToldAndTheOlderFileStays)
+{
+    Host host;
+    EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {SaveAs(m_path), DeclineToOpen()}));
+    server::Row calls = server::LibraryCalls();
+    for (const server::Request& request : server::Requests())
+        calls.push_back(request.Field("mode"));
+    EXPECT_THAT(calls, testing::ElementsAre("PirraGetMemberApi", kList));
+
+    std::map<std::string, int> uses;
+    for (const std::string& call : calls)
+    {
+        SCOPED_TRACE(call);
+        m_folder.Write(kFileName, kOlderContent);
+        server::Reset();
+        server::LoadSampleCompany();
+        server::Fail(call, server::Nth(++uses[call]));
+        EXPECT_EQ(0, host.Run(host.ZUP_ExcelExportMember, {WhenShown(kFailure, [](HWND box) { Press(box, "닫기"); })}));
+        EXPECT_EQ(m_folder.Read(kFileName), kOlderContent);
+    }
 }
 
 TEST_F(MemberExport, AListCutShortIsNeverWritten)

@@ -178,6 +178,7 @@ TEST_F(MemberImport, AMemberWhoseLineIsRefusedCountsAsRegistered)
 TEST_F(MemberImport, WhicheverCallFailsTheRowsShownAsRegisteredAreThoseInTheStore)
 {
     const std::string sheet = Sheet({{"a@bc", "", "Old/A", "", "", "111"}, {"b@bc", "", "Old/B", "", "", "222"}});
+    const std::string sheetBytes = folder.Read("members.csv");
     const auto seed = [] {
         server::Reset();
         server::Query("INSERT INTO department (name) VALUES ('Old')");
@@ -214,7 +215,9 @@ TEST_F(MemberImport, WhicheverCallFailsTheRowsShownAsRegisteredAreThoseInTheStor
         EXPECT_EQ(count, std::ssize(shown));
         EXPECT_EQ(server::Column("SELECT id FROM member ORDER BY seqno"), shown);
         EXPECT_THAT(server::Query("SELECT seqno FROM department WHERE name = 'Old'"), SizeIs(1));
+        EXPECT_EQ(folder.Read("members.csv"), sheetBytes);
     }
+    RecordProperty("faultRuns", static_cast<int>(calls.size()));
 }
 
 TEST_F(MemberImport, NothingThatTheUserDoesDisturbsARunningStep)

@@ -1,5 +1,7 @@
 #include "WizardTest.h"
 
+#include "support/Pace.h"
+
 #include <commctrl.h>
 
 using namespace test;
@@ -243,6 +245,7 @@ TEST_F(AddressImport, FailsWithoutItsLibraryAndTakesNoneFromTheSheetsFolder)
 TEST_F(AddressImport, SyncsAfterTheLastRowButNotOnACutReply)
 {
     AddServerChange();
+    Query("INSERT INTO sync_info VALUES (0, 0, 0, 'AD', '2024-04-01')");
     const auto outcome = [] { return Query("SELECT DISTINCT title, si_date FROM addr_entry, sync_info"); };
     Host host;
     int friends = 0;
@@ -251,14 +254,31 @@ TEST_F(AddressImport, SyncsAfterTheLastRowButNotOnACutReply)
         host.Run(host.ZUP_ExcelImport, WizardUser().ImportAll(sheet, 1));
     };
 
-    for (const int bytes : {60, -30, -3})
+    // Cut with its length announced, which the client notices, and without, when only the open root tells. The
+    // server's reply is 153 bytes long, and its last byte is a line break after the document.
+    const std::string body = R"(<quarn_data result="200" date="2024-05-01"><sql cnt="1">UPDATE addr_entry SET title = )"
+                             R"('half'</sql></quarn_data>)";
+    const int stride = 150 / Rounds(10);
+    std::vector<std::pair<std::string, std::function<void()>>> cuts;
+    for (int missing = 2; missing <= 153; missing += stride)
+        cuts.emplace_back("all but " + std::to_string(missing),
+                          [missing] { server::Cut(kSyncPage, -missing, server::Nth(1)); });
+    for (int length = static_cast<int>(body.size()) - 1; length >= 0; length -= stride)
     {
-        server::Cut(kSyncPage, bytes, server::Nth(1));
+        const std::string bytes = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body.substr(0, length);
+        cuts.emplace_back(std::to_string(length) + " unannounced",
+                          [bytes] { server::AnswerRaw(kSyncPage, bytes, server::Nth(1)); });
+    }
+    for (const auto& [name, cut] : cuts)
+    {
+        SCOPED_TRACE(name);
+        cut();
         importOne();
-        EXPECT_THAT(outcome(), ElementsAre(Row{"", ""})) << "cut at " << bytes;
+        EXPECT_THAT(outcome(), ElementsAre(Row{"", "2024-04-01"}));
     }
     importOne();
     EXPECT_THAT(outcome(), ElementsAre(Row{"동기", "2024-05-01"}));
+    RecordProperty("faultRuns", static_cast<int>(cuts.size()));
 }
 
 // Whichever call fails, the rows left checked are the friends in the book.
@@ -267,6 +287,7 @@ TEST_F(AddressImport, ShowsWhatItRegisteredWhicheverCallFails)
     const Row names{"홍길동", "성춘향"};
     const std::string sheet =
         Sheet({{"이름", "그룹", "이동전화"}, {names[0], "가/나", "010-1"}, {names[1], "가", "010-2"}});
+    const std::string sheetBytes = m_folder.Read("sheet.xls");
     Host host;
     AddServerChange();
     host.Run(host.ZUP_ExcelImport, WizardUser().ImportAll(sheet, 2));
@@ -294,6 +315,7 @@ TEST_F(AddressImport, ShowsWhatItRegisteredWhicheverCallFails)
                 shown.push_back(names.at(row));
         }
         EXPECT_EQ(shown, Names());
+        EXPECT_EQ(m_folder.Read("sheet.xls"), sheetBytes);
     }
     RecordProperty("faultRuns", static_cast<int>(calls.size()));
 }

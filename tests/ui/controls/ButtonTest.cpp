@@ -187,6 +187,6 @@ TEST_F(Button, DrawsItsNewCaptionCentredOnWhatItsParentShows)
     m_button.CreateEx(WS_EX_TRANSPARENT, "Button", "", kShown, CRect(10, 10, 210, 40), &m_host, 7);
     m_button.SetWindowText("확인");
     EXPECT_EQ(ColorAt(m_button, 5, 5), kHostBack);
-    EXPECT_NEAR(InkBounds(m_button, {2, 2, 198, 28}).CenterPoint().x, 100, 3);
+    EXPECT_NEAR(InkOf(m_button, {2, 2, 198, 28}).CenterPoint().x, 100, 3);
 }
 } // namespace

@@ -26,7 +26,7 @@ protected:
         m_host.SetFocus();
     }
 
-    bool ShowsText() { return !InkBounds(m_edit, {0, 0, 150, 25}).IsRectEmpty(); }
+    bool ShowsText() { return !InkOf(m_edit, {0, 0, 150, 25}).IsRectEmpty(); }
 
     void PressWithControl(UINT key)
     {

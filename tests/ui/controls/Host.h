@@ -5,6 +5,7 @@
 #include "support/AppPump.h"
 #include "support/Input.h"
 #include "support/Pixel.h"
+#include "ui/Ink.h"
 #include "ui/UiApp.h"
 
 #include <gmock/gmock.h>
@@ -107,31 +108,6 @@ inline CRect PlaceOf(HWND window)
     CRect rect = CWnd::FromHandle(window)->GetWindowRect();
     CWnd::FromHandle(GetAncestor(window, GA_ROOT))->ScreenToClient(&rect);
     return rect;
-}
-
-// The box around the pixels of the area that differ from the colour at its top left; empty when there are none.
-inline CRect InkBounds(HWND window, const CRect& area)
-{
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const CClientDC screen(CWnd::FromHandle(window));
-    CDC copy;
-    CBitmap pixels;
-    copy.CreateCompatibleDC(screen);
-    pixels.CreateCompatibleBitmap(screen, area.right, area.bottom);
-    const CSelection selected(copy, pixels);
-    copy.BitBlt(0, 0, area.right, area.bottom, screen, 0, 0, SRCCOPY);
-
-    const COLORREF back = GetPixel(copy, area.left, area.top);
-    CRect ink;
-    for (int y = area.top; y < area.bottom; ++y)
-    {
-        for (int x = area.left; x < area.right; ++x)
-        {
-            if (GetPixel(copy, x, y) != back)
-                UnionRect(ink, ink, CRect(x, y, x + 1, y + 1));
-        }
-    }
-    return ink;
 }
 
 // A wrapped control's skinned bar, or null while it is hidden.

@@ -139,7 +139,7 @@ TEST_F(List, DrawsTextAfterItsImageOrAsItsFormatSays)
     const auto ink = [&](int row, int column) {
         CRect box = Box(row, column);
         box.DeflateRect(1, 1);
-        CRect found = InkBounds(m_list, box);
+        CRect found = InkOf(m_list, box);
         found.OffsetRect(-Box(row, column).left, 0);
         return found;
     };

@@ -14,7 +14,7 @@ protected:
         ASSERT_TRUE(m_label.Create(text, kShown | style, CRect(10, 10, 210, 110), &m_host));
     }
 
-    CRect Ink() { return InkBounds(m_label, m_label.GetClientRect()); }
+    CRect Ink() { return InkOf(m_label, m_label.GetClientRect()); }
 
     CEStatic m_label;
 };

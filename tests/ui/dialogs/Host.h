@@ -6,6 +6,7 @@
 #include "support/Leaks.h"
 #include "support/Pace.h"
 #include "support/Pixel.h"
+#include "ui/Ink.h"
 #include "ui/UiApp.h"
 
 #include <gmock/gmock.h>
@@ -58,30 +59,6 @@ inline bool Covers(HWND window, int x, int y)
 {
     const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
     return GetWindowRgn(window, region.Get()) == ERROR || PtInRegion(region.Get(), x, y);
-}
-
-// The box around those pixels of `area` that differ from the ground; empty when none does.
-inline CRect InkOf(HWND window, const CRect& area, COLORREF ground)
-{
-    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const CClientDC screen(CWnd::FromHandle(window));
-    CBitmap copy;
-    copy.CreateCompatibleBitmap(screen, area.right, area.bottom);
-    CDC dc;
-    dc.CreateCompatibleDC(screen);
-    const CSelection selected(dc, copy);
-    dc.BitBlt(0, 0, area.right, area.bottom, screen, 0, 0, SRCCOPY);
-
-    CRect ink;
-    for (int y = area.top; y < area.bottom; ++y)
-    {
-        for (int x = area.left; x < area.right; ++x)
-        {
-            if (GetPixel(dc, x, y) != ground)
-                UnionRect(ink, ink, CRect(x, y, x + 1, y + 1));
-        }
-    }
-    return ink;
 }
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
