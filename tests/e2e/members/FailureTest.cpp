@@ -234,6 +234,9 @@ TEST_F(MemberImport, NothingThatTheUserDoesDisturbsARunningStep)
         PostMessage(Dialog(), WM_CLOSE, 0, 0);
         for (const Button button : {Button::Next, Button::Back, Button::OpenFile, Button::Close})
             PostMessage(Dialog(), WM_COMMAND, static_cast<WPARAM>(button), 0);
+        // Now, as the step's own pump would, while the step is surely still running. Left in the queue, they could
+        // outlast the step on a slow machine, and reach a dialog that is free again and rightly closes.
+        PumpPending();
     };
     const auto doubleClick = [] {
         Next();

@@ -358,6 +358,8 @@ TEST_F(RunningAddressImport, TakesNoInput)
         PostMessage(window, WM_CLOSE, 0, 0);
         wizard::ClickCell(3, 0);
         wizard::ClickCell(4, 1);
+        // Now, while the step surely runs: left in the queue, they could outlast it on a slow machine.
+        PumpPending();
     };
     EXPECT_EQ(m_host.Run(m_host.ZUP_ExcelImport,
                          WizardUser().Open(m_sheet).Next().DuringStep(pester).Next().DuringStep(pester).Finish(
