@@ -53,6 +53,15 @@ endfunction()
 # zup_add_e2e_tests(FOLDER [SHARDS N]): a program that drives the built module through test::Host. It lies in a folder
 # without DLLs, because the module looks for libraries beside its host, and a test must be able to leave one out.
 function(zup_add_e2e_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "SHARDS" "")
     set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/e2e)
     zup_add_tests(${folder} SERVER NEEDS ZupImport QuarnExcel ZupAddr ZupData ${ARGN})
+    # They take the longest, above all on the emulated machine, so CTest starts them before the others.
+    string(REPLACE "/" "_" name ${folder}_tests)
+    if(NOT ARG_SHARDS)
+        set(ARG_SHARDS 1)
+    endif()
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+        set_tests_properties(${name}.${shard} PROPERTIES COST 100)
+    endforeach()
 endfunction()
