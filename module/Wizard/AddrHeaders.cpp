@@ -1,9 +1,5 @@
 #include "Wizard/AddrHeaders.h"
 
-#include "util/TextView.h"
-
-#include <algorithm>
-
 namespace
 {
 struct Synonyms
@@ -15,6 +11,7 @@ struct Synonyms
 constexpr std::initializer_list<AddrColumn::Index> kAnyNumber{AddrColumn::Mobile, AddrColumn::Office, AddrColumn::Home,
                                                               AddrColumn::Fax};
 
+// An earlier row goes before a later one.
 const Synonyms AddrHeaderSynonyms[] = {
     {{AddrColumn::Name}, {"이름"}},
     {{AddrColumn::Group}, {"태그", "그룹명", "그룹"}},
@@ -34,7 +31,6 @@ const Synonyms AddrHeaderSynonyms[] = {
     {{AddrColumn::HowMet}, {"만난상황"}},
     {{AddrColumn::KeyMan}, {"추천인", "키맨(추천인)"}},
     {{AddrColumn::Interests}, {"관심사"}},
-    {{AddrColumn::Interests}, {"관심사"}},
     {{AddrColumn::Email}, {"이메일2"}},
     {{AddrColumn::Address}, {"집 주소"}},
     {kAnyNumber, {"전화번호1", "번호1"}},
@@ -42,64 +38,16 @@ const Synonyms AddrHeaderSynonyms[] = {
     {kAnyNumber, {"전화번호3", "번호3"}},
     {kAnyNumber, {"전화번호4", "번호4"}},
 };
-constexpr int kRows = std::ssize(AddrHeaderSynonyms);
-
-bool IsSameHeader(std::string_view written, const char* synonym)
-{
-    return ETextView(written).Trimmed().EqualsNoCase(synonym);
-}
 } // namespace
-
-int FindAddrSynonymRow(std::string_view header)
-{
-    for (int row = 1; row <= kRows; ++row)
-    {
-        if (std::ranges::any_of(AddrHeaderSynonyms[row - 1].headers,
-                                [&](const char* synonym) { return IsSameHeader(header, synonym); }))
-            return row;
-    }
-    return 0;
-}
-
-std::vector<std::string> GetAddrSynonyms(int row)
-{
-    if (row < 1 || row > kRows)
-        return {};
-    const auto& headers = AddrHeaderSynonyms[row - 1].headers;
-    return {headers.begin(), headers.end()};
-}
-
-void MatchAddrSynonyms(CFieldMap& map, std::span<const std::string> headers, const std::map<int, int>& rowOfColumn)
-{
-    for (int row = 1; row <= kRows; ++row)
-    {
-        // Only the columns of this row may take its fields.
-        std::vector<std::string> ofRow(headers.size());
-        for (const auto& [column, found] : rowOfColumn)
-        {
-            if (found == row && column < std::ssize(headers))
-                ofRow[column] = headers[column];
-        }
-        for (const char* header : AddrHeaderSynonyms[row - 1].headers)
-        {
-            for (const AddrColumn::Index field : AddrHeaderSynonyms[row - 1].fields)
-                map.MatchHeader(ofRow, header, field + 1);
-        }
-    }
-}
-
-std::map<int, int> FindAddrSynonymRows(std::span<const std::string> headers)
-{
-    std::map<int, int> rowOfColumn;
-    for (int column = 0; column < std::ssize(headers); ++column)
-    {
-        if (const int row = FindAddrSynonymRow(headers[column]))
-            rowOfColumn[column] = row;
-    }
-    return rowOfColumn;
-}
 
 void MatchAddrSynonyms(CFieldMap& map, std::span<const std::string> headers)
 {
-    MatchAddrSynonyms(map, headers, FindAddrSynonymRows(headers));
+    for (const Synonyms& row : AddrHeaderSynonyms)
+    {
+        for (const char* header : row.headers)
+        {
+            for (const AddrColumn::Index field : row.fields)
+                map.MatchHeader(headers, header, field + 1);
+        }
+    }
 }

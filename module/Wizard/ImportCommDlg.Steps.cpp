@@ -120,7 +120,7 @@ void CImportCommDlg::DoStep1()
     m_list.FitColumns();
 }
 
-void CImportCommDlg::MapColumns(CFieldMap& fields, std::span<const std::string> headers)
+void CImportCommDlg::MapColumns(CFieldMap& fields, std::span<const std::string> headers) const
 {
     fields.MatchNames(headers);
 }

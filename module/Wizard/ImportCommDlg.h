@@ -25,7 +25,7 @@ protected:
 
     void InitFields(std::span<const SheetColumn> fields) { m_fields = CFieldMap(fields); }
     // The first mapping. There is a header for each list column.
-    virtual void MapColumns(CFieldMap& fields, std::span<const std::string> headers);
+    virtual void MapColumns(CFieldMap& fields, std::span<const std::string> headers) const;
 
     void DoStep1();
     virtual void DoStep2() = 0;

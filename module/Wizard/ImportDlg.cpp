@@ -15,15 +15,10 @@ BOOL CImportDlg::OnInitDialog()
     return CImportCommDlg::OnInitDialog();
 }
 
-void CImportDlg::MapColumns(CFieldMap& fields, std::span<const std::string> headers)
+void CImportDlg::MapColumns(CFieldMap& fields, std::span<const std::string> headers) const
 {
     CImportCommDlg::MapColumns(fields, headers);
-    MatchAddrSynonyms(fields, headers, FindSynonymRows(headers));
-}
-
-std::map<int, int> CImportDlg::FindSynonymRows(std::span<const std::string> headers)
-{
-    return FindAddrSynonymRows(headers);
+    MatchAddrSynonyms(fields, headers);
 }
 
 void CImportDlg::DoStep2()
@@ -66,19 +61,4 @@ CImportExternalDlg::CImportExternalDlg(const char* path, char book, const char* 
 CString CImportExternalDlg::GetTitle() const
 {
     return m_title.IsEmpty() ? CString("모라 주소록 가져오기") : m_title;
-}
-
-std::map<int, int> CImportExternalDlg::FindSynonymRows(std::span<const std::string> headers)
-{
-    ClearColumnLists();
-    m_columnRows = FindAddrSynonymRows(headers);
-    for (const auto& [column, row] : m_columnRows)
-        m_columnSynonyms[column] = GetAddrSynonyms(row);
-    return m_columnRows;
-}
-
-void CImportExternalDlg::ClearColumnLists()
-{
-    m_columnSynonyms.clear();
-    m_columnRows.clear();
 }
