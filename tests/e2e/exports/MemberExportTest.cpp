@@ -3,6 +3,7 @@
 #include "support/Pace.h"
 
 #include <map>
+#include <span>
 
 namespace test::exports
 {
@@ -58,6 +59,19 @@ TEST_F(MemberExport, WritesEveryMemberAndOpensTheFile)
     expected.insert(expected.begin(), kHeader);
     EXPECT_EQ(ReadSheet(m_path), expected);
     EXPECT_TRUE(WasOpened());
+
+    const PeerSheet peer = ReadWithPeer(m_path);
+    EXPECT_EQ(peer.cells, expected);
+    EXPECT_THAT(peer.widths, testing::ElementsAre("30", "12", "12", "12", "13", "13", "13", "13", "30", "9", "50"));
+    ASSERT_EQ(peer.looks.size(), expected.size());
+    EXPECT_THAT(peer.looks.front(), testing::Each("굴림체 9 thin C0C0C0"));
+    for (const server::Row& looks : std::span(peer.looks).subspan(1))
+        EXPECT_THAT(looks, testing::Each("굴림체 9 thin -"));
+
+    // After all the dialogs above, the same list gives the same bytes.
+    const std::string again = m_folder / "again.xls";
+    EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {SaveAs(again), DeclineToOpen()}));
+    EXPECT_TRUE(m_folder.Read("again.xls") == m_folder.Read(kFileName)) << "the two files differ";
 }
 
 TEST_F(MemberExport, TheBoxShowsItsBarWhileTheRowsAreWritten)
