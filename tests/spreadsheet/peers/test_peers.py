@@ -25,6 +25,9 @@ TEXTS = [
     *[[f"id{n}", "김" * (n % 9), "same"] for n in range(2000)],
 ]
 
+# Beyond 7 MB, the list of a compound file's table sectors no longer fits its header.
+LARGE = [[f"{n}" + "가" * 30000] for n in range(130)]
+
 NUMBERS = [
     (1012345678, "General", "1012345678"),
     (1012345678, "000-0000-0000", "010-1234-5678"),
@@ -59,6 +62,7 @@ class TheyReadOurs(Peers):
         cls.make_folder()
         for name in "a.xls", "a.xlsx", "a.csv":
             probe.write_dump(cls.folder / name, TEXTS)
+        probe.write_dump(cls.folder / "large.xls", LARGE)
         probe.run(PROGRAM, "write", cls.folder)
 
     def test_xlrd(self):
@@ -78,6 +82,12 @@ class TheyReadOurs(Peers):
         self.assertEqual(look(0, 1), ("@", "굴림체", 9, {1}, (250, 220, 18)))
         self.assertEqual(look(4, 0), ("@", "굴림체", 9, {1}, None))
         self.assertEqual(look(sheet.nrows - 1, 0), ("@", "맑은 고딕", 11, {0}, None))
+
+    def test_xlrd_past_the_table_sectors_that_a_header_lists(self):
+        path = self.folder / "large.xls"
+        self.assertGreater(path.stat().st_size, 109 * 128 * 512)
+        sheet = xlrd.open_workbook(path).sheet_by_index(0)
+        self.assert_rows([sheet.row_values(row) for row in range(sheet.nrows)], LARGE)
 
     def test_openpyxl(self):
         sheet = openpyxl.load_workbook(self.folder / "a.xlsx").worksheets[0]
@@ -143,9 +153,7 @@ class WeReadTheirs(Peers):
             for dialect in "excel", "excel-tab":
                 with open(cls.expect(f"{encoding}.{dialect}.csv", TEXTS), "w", encoding=encoding, newline="") as file:
                     csv.writer(file, dialect).writerows(TEXTS)
-        # Beyond 7 MB, the list of a compound file's table sectors no longer fits its header.
-        large = [[f"{n}" + "가" * 30000] for n in range(130)]
-        save_with_xlwt(cls.expect("large-and-misnamed.csv", large), large, False)
+        save_with_xlwt(cls.expect("large-and-misnamed.csv", LARGE), LARGE, False)
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
