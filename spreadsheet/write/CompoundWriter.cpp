@@ -11,7 +11,7 @@ constexpr uint32_t kSectorShift = 9;
 constexpr uint32_t kSectorSize = 1U << kSectorShift;
 constexpr uint32_t kMiniSectorShift = 6;
 constexpr uint32_t kIdsPerSector = kSectorSize / sizeof(uint32_t);
-constexpr uint32_t kIndexInHeader = 109; // the ids of the first allocation-table sectors
+constexpr uint32_t kIndexInHeader = 109;                   // the ids of the first allocation-table sectors
 constexpr uint32_t kIdsPerIndexSector = kIdsPerSector - 1; // the last links to the next index sector
 constexpr uint32_t kDirectoryEntrySize = 128;
 constexpr size_t kNameRoom = 64;
@@ -55,7 +55,8 @@ struct Layout
         for (uint32_t previous = kFree; previous != tableSectors;)
         {
             previous = tableSectors;
-            indexSectors = tableSectors > kIndexInHeader ? SectorsFor(tableSectors - kIndexInHeader, kIdsPerIndexSector) : 0;
+            indexSectors =
+                tableSectors > kIndexInHeader ? SectorsFor(tableSectors - kIndexInHeader, kIdsPerIndexSector) : 0;
             tableSectors = SectorsFor(uint64_t{FirstStreamSector()} + streamSectors, kIdsPerSector);
         }
     }

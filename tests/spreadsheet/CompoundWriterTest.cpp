@@ -1,6 +1,6 @@
+#include "write/CompoundWriter.h"
 #include "core/Biff.h"
 #include "parse/CompoundFile.h"
-#include "write/CompoundWriter.h"
 
 #include <gtest/gtest.h>
 

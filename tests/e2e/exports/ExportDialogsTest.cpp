@@ -110,11 +110,15 @@ TEST_F(ExportDialogs, OtherProgramsReadTheBookInEachFormatAsTheStoreHoldsIt)
         "network_group, how_met, key_man, interests FROM contact WHERE book = '1' ORDER BY seqno");
     expected.insert(expected.begin(), kBookHeader);
     Host host;
-    for (const char* name : {"book.xls", "book.xlsx", "book.csv"})
+    for (const std::string name : {"book.xls", "book.xlsx", "book.csv"})
     {
         SCOPED_TRACE(name);
         ASSERT_EQ(1, host.Run(host.ZUP_ExcelExport, {Start(), SaveAs(m_folder / name), DeclineToOpen()}));
         EXPECT_EQ(ReadWithPeer(m_folder / name).cells, expected);
+
+        // Whatever the process did in between, the same book gives the same bytes.
+        ASSERT_EQ(1, host.Run(host.ZUP_ExcelExport, {Start(), SaveAs(m_folder / ("again " + name)), DeclineToOpen()}));
+        EXPECT_TRUE(m_folder.Read("again " + name) == m_folder.Read(name)) << "the two files differ";
     }
 }
 
