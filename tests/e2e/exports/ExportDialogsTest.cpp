@@ -207,6 +207,17 @@ TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
         ASSERT_EQ(rows.size(), rowCount + 1);
         EXPECT_EQ(rows[0], (server::Row{period, "수신", "발신", "부재중"}));
         EXPECT_THAT(rows, testing::Contains(busiest));
+        // The days are counted in the store too, for a sheet compared cell for cell.
+        if (std::string_view(kind) == "daily")
+        {
+            const server::Rows days = server::Query(
+                "WITH RECURSIVE day (d) AS (SELECT '2024-01-31' UNION ALL SELECT date(d, '+1 day') FROM day "
+                "WHERE d < '2024-02-29') SELECT d, "
+                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'received'), "
+                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'made'), "
+                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'missed') FROM day");
+            EXPECT_EQ(SheetRows(rows.begin() + 1, rows.end()), days);
+        }
     }
 }
 
