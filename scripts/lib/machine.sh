@@ -5,8 +5,9 @@ MACHINE=$ZUP_CACHE/machine-$(cat "$ROOT"/scripts/{lib/machine.sh,lib/wine.sh,mac
 MACHINE_TIME_LIMIT=45m
 
 HOST_PACKAGES=(qemu-system-x86 e2fsprogs cpio locales python3)
-GUEST_PACKAGES=(wine32 wine32-preloader libgnutls30 libxrender1 xvfb fonts-wine fonts-nanum python3 openssl cmake libc-bin bash dash coreutils
-    findutils grep sed util-linux)
+# The end-to-end tests have their files read by xlrd and openpyxl there too.
+GUEST_PACKAGES=(wine32 wine32-preloader libgnutls30 libxrender1 xvfb fonts-wine fonts-nanum python3 python3-xlrd
+    python3-openpyxl openssl cmake libc-bin bash dash coreutils findutils grep sed util-linux)
 # In the order in which they must be loaded.
 KERNEL_MODULES=(virtio_ring virtio virtio_pci_legacy_dev virtio_pci_modern_dev virtio_pci virtio_blk crc32c_generic crc16
     mbcache jbd2 ext4 netfs fscache 9pnet 9pnet_virtio 9p)

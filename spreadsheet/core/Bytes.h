@@ -68,6 +68,7 @@ public:
     ByteWriter& Append(ByteView bytes) { return Raw(bytes.data(), bytes.size()); }
     ByteWriter& Zeros(size_t count) { return Append(Bytes(count, 0)); }
 
+    void Reserve(size_t size) { m_bytes.reserve(size); }
     [[nodiscard]] size_t Size() const { return m_bytes.size(); }
     [[nodiscard]] ByteView View() const { return m_bytes; }
     [[nodiscard]] Bytes Release() { return std::move(m_bytes); }

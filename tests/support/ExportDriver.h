@@ -5,11 +5,21 @@
 
 #include <dlgs.h>
 
+#include <string>
+#include <vector>
+
 namespace test::exports
 {
 // The windows.
 inline const WindowQuery kSaveDialog{.className = kDialogClass, .control = cmb1}; // its list of file types
 inline const WindowQuery kQuestion{.shows = "파일을 열어 보시겠습니까?"};
+
+// The member export's header, and the store's rows that should stand under it.
+inline const std::vector<std::string> kMemberHeader{"아이디", "이름",   "부서",   "직급",     "이동전화", "회사전화",
+                                                    "팩스",   "집전화", "이메일", "우편번호", "주소"};
+inline constexpr char kExportedMembers[] =
+    "SELECT id, name, path, position, mobile, office, fax, home, email, zipcode, address FROM member "
+    "LEFT JOIN department_path ON department_path.seqno = department ORDER BY member.seqno";
 
 // The controls of the three dialogs.
 constexpr int kOkButton = 14001;

@@ -3,6 +3,7 @@
 
 #include "support/ExportDriver.h"
 #include "support/MemberImportDriver.h"
+#include "support/PeerSheets.h"
 #include "support/Screenshot.h"
 #include "support/Sheets.h"
 #include "support/StandIn.h"
@@ -101,6 +102,26 @@ void ImportSample(Host& host)
     EXPECT_EQ(count, std::ssize(added));
 }
 
+// Another program must read the file as the server lists the members.
+void CheckWithXlrd(const std::string& path)
+{
+    server::Rows expected = server::Query(exports::kExportedMembers);
+    expected.insert(expected.begin(), exports::kMemberHeader);
+    try
+    {
+        const SheetRows cells = ReadWithPeer(path).cells;
+        EXPECT_EQ(cells, expected);
+        Say(cells == expected ? "xlrd reads the header and the " + std::to_string(cells.size() - 1) +
+                                    " members in it as the server lists them, and its directory holds no stray byte."
+                              : "xlrd reads other cells in it than the server lists.");
+    }
+    catch (const std::exception& error)
+    {
+        ADD_FAILURE() << error.what();
+        Say("xlrd cannot read it.");
+    }
+}
+
 void ExportCompany(Host& host)
 {
     const std::string path = EFromWide((kOutputFolder / kExportedFile).native());
@@ -115,6 +136,7 @@ void ExportCompany(Host& host)
     const std::string written = std::to_string(ReadSheet(path).size() - 1);
     Say("\nZUP_ExcelExportMember wrote the company's " + written + " members to " + kExportedFile + ".");
     EXPECT_EQ(written, server::Column("SELECT count(*) FROM member").at(0));
+    CheckWithXlrd(path);
 }
 } // namespace
 

@@ -6,6 +6,10 @@ namespace
 {
 using testing::EndsWith;
 
+const server::Row kBookHeader{"이름",   "그룹",     "이동전화", "회사전화", "집전화",       "팩스번호",
+                              "회사명", "부서명",   "직책",     "담당업무", "우편번호",     "주소",
+                              "이메일", "인물메모", "인맥그룹", "만난상황", "키맨(추천인)", "관심사"};
+
 class ExportDialogs : public ExportTest
 {
 protected:
@@ -36,6 +40,7 @@ protected:
         server::Rows expected = server::Query(query);
         expected.insert(expected.begin(), header);
         EXPECT_EQ(ReadSheet(m_path), expected);
+        EXPECT_EQ(ReadWithPeer(m_path).cells, expected);
     }
 };
 
@@ -67,9 +72,6 @@ auto Statistic(Host& host, const char* kind, const char* from = nullptr, const c
 
 TEST_F(ExportDialogs, EitherAddressBookIsWritten)
 {
-    const server::Row header{"이름",   "그룹",     "이동전화", "회사전화", "집전화",       "팩스번호",
-                             "회사명", "부서명",   "직책",     "담당업무", "우편번호",     "주소",
-                             "이메일", "인물메모", "인맥그룹", "만난상황", "키맨(추천인)", "관심사"};
     const std::string entries = "SELECT name, path, mobile, office, home, fax, company, team, title, business, zipcode,"
                                 "address, email, memo, network_group, how_met, key_man, interests FROM contact ";
     server::Query("UPDATE addr_entry SET business = 'b', zipcode = '01234', address = 'a', email = 'e', "
@@ -84,7 +86,7 @@ TEST_F(ExportDialogs, EitherAddressBookIsWritten)
     EXPECT_EQ(1, host.Run(host.ZUP_ExcelExport,
                           {Start(), Save("개인주소록"), WhenShown({.shows = "주소록 내보내기를 진행중"}, exporting),
                            Finish("주소록 4")}));
-    ExpectSheet(header, entries + "WHERE book = '1' ORDER BY seqno");
+    ExpectSheet(kBookHeader, entries + "WHERE book = '1' ORDER BY seqno");
 
     const auto chooseShared = [](HWND dialog) {
         SaveScreenshot(dialog, "export-book");
@@ -94,8 +96,30 @@ TEST_F(ExportDialogs, EitherAddressBookIsWritten)
     EXPECT_EQ(1, host.Run(host.ZUP_ExcelExport, {WhenShown(kDialog, chooseShared), Start(), CancelSaving(),
                                                  WhenShown(kDialog, [](HWND dialog) { PressKey(dialog, VK_RETURN); }),
                                                  Save("공유주소록"), Finish("주소록 2", "예")}));
-    ExpectSheet(header, entries + "WHERE book = '2' ORDER BY seqno");
+    ExpectSheet(kBookHeader, entries + "WHERE book = '2' ORDER BY seqno");
     EXPECT_TRUE(WasOpened());
+}
+
+TEST_F(ExportDialogs, OtherProgramsReadTheBookInEachFormatAsTheStoreHoldsIt)
+{
+    server::Query("UPDATE addr_entry SET business = ?, address = ?, memo = ?, interests = '=1+1', zipcode = '01234' "
+                  "WHERE seqno = 1",
+                  {kAwkwardText, kLongText, "첫 줄\r\n둘째 줄, \"인용\""});
+    server::Rows expected = server::Query(
+        "SELECT name, path, mobile, office, home, fax, company, team, title, business, zipcode, address, email, memo, "
+        "network_group, how_met, key_man, interests FROM contact WHERE book = '1' ORDER BY seqno");
+    expected.insert(expected.begin(), kBookHeader);
+    Host host;
+    for (const std::string name : {"book.xls", "book.xlsx", "book.csv"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(1, host.Run(host.ZUP_ExcelExport, {Start(), SaveAs(m_folder / name), DeclineToOpen()}));
+        EXPECT_EQ(ReadWithPeer(m_folder / name).cells, expected);
+
+        // Whatever the process did in between, the same book gives the same bytes.
+        ASSERT_EQ(1, host.Run(host.ZUP_ExcelExport, {Start(), SaveAs(m_folder / ("again " + name)), DeclineToOpen()}));
+        EXPECT_TRUE(m_folder.Read("again " + name) == m_folder.Read(name)) << "the two files differ";
+    }
 }
 
 TEST_F(ExportDialogs, ASettingWithholdsTheSharedBook)
@@ -178,10 +202,22 @@ TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
         EXPECT_EQ(1, host.Run(Statistic(host, kind, "2024-01-31", "2024-02-29"),
                               {WhenShown({.shows = "통계 내보내기를 진행중"}, waiting), Save(title),
                                Finish(title + " " + std::to_string(rowCount))}));
-        const SheetRows rows = ReadSheet(m_path);
+        const SheetRows rows = ReadWithPeer(m_path).cells;
+        EXPECT_EQ(rows, ReadSheet(m_path));
         ASSERT_EQ(rows.size(), rowCount + 1);
         EXPECT_EQ(rows[0], (server::Row{period, "수신", "발신", "부재중"}));
         EXPECT_THAT(rows, testing::Contains(busiest));
+        // The days are counted in the store too, for a sheet compared cell for cell.
+        if (std::string_view(kind) == "daily")
+        {
+            const server::Rows days = server::Query(
+                "WITH RECURSIVE day (d) AS (SELECT '2024-01-31' UNION ALL SELECT date(d, '+1 day') FROM day "
+                "WHERE d < '2024-02-29') SELECT d, "
+                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'received'), "
+                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'made'), "
+                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'missed') FROM day");
+            EXPECT_EQ(SheetRows(rows.begin() + 1, rows.end()), days);
+        }
     }
 }
 

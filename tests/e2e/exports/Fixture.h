@@ -3,6 +3,7 @@
 #include "support/ExportDriver.h"
 #include "support/Host.h"
 #include "support/Input.h"
+#include "support/PeerSheets.h"
 #include "support/Screenshot.h"
 #include "support/Sheets.h"
 #include "support/StandIn.h"

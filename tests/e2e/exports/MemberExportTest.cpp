@@ -3,6 +3,7 @@
 #include "support/Pace.h"
 
 #include <map>
+#include <span>
 
 namespace test::exports
 {
@@ -13,8 +14,6 @@ using MemberExport = ExportTest;
 constexpr char kList[] = "get_company_org";
 constexpr char kListFailed[] = "사내주소록 데이터 로딩 오류";
 const WindowQuery kFailure{.className = "QUARN::EDialogWnd", .shows = "닫기"};
-const server::Row kHeader{"아이디", "이름",   "부서",   "직급",     "이동전화", "회사전화",
-                          "팩스",   "집전화", "이메일", "우편번호", "주소"};
 
 void ExpectFailure(Host& host, const std::string& message)
 {
@@ -52,12 +51,23 @@ TEST_F(MemberExport, WritesEveryMemberAndOpensTheFile)
     };
     EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {WhenShown(kSaveDialog, save), WhenShown(kQuestion, open)}));
 
-    server::Rows expected =
-        server::Query("SELECT id, name, path, position, mobile, office, fax, home, email, zipcode, address FROM member "
-                      "LEFT JOIN department_path ON department_path.seqno = department ORDER BY member.seqno");
-    expected.insert(expected.begin(), kHeader);
+    server::Rows expected = server::Query(kExportedMembers);
+    expected.insert(expected.begin(), kMemberHeader);
     EXPECT_EQ(ReadSheet(m_path), expected);
     EXPECT_TRUE(WasOpened());
+
+    const PeerSheet peer = ReadWithPeer(m_path);
+    EXPECT_EQ(peer.cells, expected);
+    EXPECT_THAT(peer.widths, testing::ElementsAre("30", "12", "12", "12", "13", "13", "13", "13", "30", "9", "50"));
+    ASSERT_EQ(peer.looks.size(), expected.size());
+    EXPECT_THAT(peer.looks.front(), testing::Each("굴림체 9 thin C0C0C0"));
+    for (const server::Row& looks : std::span(peer.looks).subspan(1))
+        EXPECT_THAT(looks, testing::Each("굴림체 9 thin -"));
+
+    // After all the dialogs above, the same list gives the same bytes.
+    const std::string again = m_folder / "again.xls";
+    EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {SaveAs(again), DeclineToOpen()}));
+    EXPECT_TRUE(m_folder.Read("again.xls") == m_folder.Read(kFileName)) << "the two files differ";
 }
 
 TEST_F(MemberExport, TheBoxShowsItsBarWhileTheRowsAreWritten)
@@ -85,7 +95,7 @@ TEST_F(MemberExport, RowsStartAtTheFirstMemberAndMayLackElements)
     server::Answer(kList, 200, "<item><total>2</total><mem_info><id>a</id></mem_info><x><name>b</name></x></item>");
     Host host;
     EXPECT_EQ(1, host.Run(host.ZUP_ExcelExportMember, {SaveAs(m_path), DeclineToOpen()}));
-    EXPECT_EQ(ReadSheet(m_path), (SheetRows{kHeader,
+    EXPECT_EQ(ReadSheet(m_path), (SheetRows{kMemberHeader,
                                             {"a", "", "", "", "", "", "", "", "", "", ""},
                                             {"", "b", "", "", "", "", "", "", "", "", ""}}));
 }

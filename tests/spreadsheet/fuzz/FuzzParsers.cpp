@@ -1,4 +1,4 @@
-// A libFuzzer target for the parsers of the three formats. Run it with scripts/fuzz.
+// A libFuzzer target for the parsers of the three formats and for the compound-file writer. Run it with scripts/fuzz.
 #include "core/Biff.h"
 #include "core/Unicode.h"
 #include "core/XlsxEscape.h"
@@ -8,6 +8,7 @@
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
 #include "parse/ZipArchive.h"
+#include "write/CompoundWriter.h"
 #include "write/ZipWriter.h"
 
 namespace
@@ -52,11 +53,20 @@ void ParseAsText(ByteView bytes)
         __builtin_trap();
     ParseCsv(DecodedOrWidened(rest));
 }
+
+// Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
+void WriteAndReadCompoundFile(ByteView content)
+{
+    const Bytes read = ReadCompoundStream(WriteCompoundFile(Biff::kStreamName, content), {Biff::kStreamName});
+    if (!read.starts_with(content) || read.find_first_not_of('\0', content.size()) != Bytes::npos)
+        __builtin_trap();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const ByteView input(reinterpret_cast<const char*>(data), size);
+    WriteAndReadCompoundFile(input);
     try
     {
         if (IsCompoundFile(input))

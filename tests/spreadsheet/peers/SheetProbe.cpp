@@ -3,6 +3,7 @@
 //   SheetProbe read FOLDER   dumps each workbook there that can be read, in UTF-16
 //   SheetProbe write FOLDER  makes a formatted workbook of each dump there, which is in the ANSI code page
 //   SheetProbe time FILE     prints the milliseconds to fetch every cell, the characters got and the peak memory
+//   SheetProbe compose DUMP  makes the workbook of one dump, and prints the milliseconds from the first cell to saved
 #include "QuarnExcel.h"
 
 #include <windows.h>
@@ -44,29 +45,42 @@ void Dump(const fs::path& workbook)
         .write(reinterpret_cast<const char*>(dump.data()), static_cast<std::streamsize>(dump.size() * sizeof(wchar_t)));
 }
 
+std::vector<std::vector<std::string>> ReadDump(const fs::path& dump)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream file(dump, std::ios::binary);
+    for (std::string line; std::getline(file, line, kRowEnd);)
+    {
+        std::vector<std::string>& row = rows.emplace_back();
+        std::istringstream cells(line);
+        for (std::string text; std::getline(cells, text, kCellEnd);)
+            row.push_back(std::move(text));
+    }
+    return rows;
+}
+
 // The header's cells are 10, 20... characters wide; the first is grey and the others are of no standard colour.
 // Every row but the last has borders and a font.
 void Compose(const fs::path& dump)
 {
+    const std::vector<std::vector<std::string>> rows = ReadDump(dump);
     QEOpenWrite(fs::path(dump).replace_extension().string().c_str());
     QEOpenSheet(QE::kFirstSheet);
-    std::ifstream rows(dump, std::ios::binary);
-    int row = 0;
     int column = 0;
-    for (std::string line; std::getline(rows, line, kRowEnd);)
+    for (int row = 1; const std::vector<std::string>& cells : rows)
     {
-        const bool header = ++row == 1;
         column = 0;
-        std::istringstream cells(line);
-        for (std::string text; std::getline(cells, text, kCellEnd);)
+        for (const std::string& text : cells)
         {
             const int background = static_cast<int>(++column == 1 ? RGB(192, 192, 192) : RGB(250, 220, 18));
-            QESetCell(row, column, QE::kTextFormat, text.c_str(), header ? 10 * column : QE::kUnchanged,
-                      header ? background : QE::kUnchanged);
+            QESetCell(row, column, QE::kTextFormat, text.c_str(), row == 1 ? 10 * column : QE::kUnchanged,
+                      row == 1 ? background : QE::kUnchanged);
         }
+        ++row;
     }
-    QESetStyle(1, 1, row - 1, column, QE::kStyleThinBorders);
-    QESetFont(1, 1, row - 1, column, "굴림체", 9);
+    const int lastRow = static_cast<int>(rows.size());
+    QESetStyle(1, 1, lastRow - 1, column, QE::kStyleThinBorders);
+    QESetFont(1, 1, lastRow - 1, column, "굴림체", 9);
     QESave();
 }
 
@@ -83,6 +97,23 @@ void Time(const char* path)
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
     std::cout << time.count() << ' ' << characters << ' ' << memory.PeakWorkingSetSize << '\n';
 }
+void TimeComposing(const char* dump)
+{
+    const std::vector<std::vector<std::string>> rows = ReadDump(dump);
+    const auto start = std::chrono::steady_clock::now();
+    QEOpenWrite(fs::path(dump).replace_extension().string().c_str());
+    QEOpenSheet(QE::kFirstSheet);
+    for (int row = 1; const std::vector<std::string>& cells : rows)
+    {
+        for (int column = 1; const std::string& text : cells)
+            QESetCell(row, column++, QE::kTextFormat, text.c_str(), QE::kUnchanged, QE::kUnchanged);
+        ++row;
+    }
+    QESave();
+    QEClose();
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    std::cout << time.count() << '\n';
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,6 +123,8 @@ int main(int argc, char** argv)
     const std::string_view command = argv[1];
     if (command == "time")
         Time(argv[2]);
+    else if (command == "compose")
+        TimeComposing(argv[2]);
     else
         for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(argv[2]), {}))
             (command == "read" ? Dump : Compose)(file);

@@ -3,6 +3,7 @@
 import csv
 import datetime
 import pathlib
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -24,6 +25,9 @@ TEXTS = [
     ["", "가나다" * 4000, "x" * 9000],
     *[[f"id{n}", "김" * (n % 9), "same"] for n in range(2000)],
 ]
+
+# Beyond 7 MB, the list of a compound file's table sectors no longer fits its header.
+LARGE = [[f"{n}" + "가" * 30000] for n in range(130)]
 
 NUMBERS = [
     (1012345678, "General", "1012345678"),
@@ -53,12 +57,25 @@ class Peers(unittest.TestCase):
             self.assertEqual(got, wanted)
 
 
+def read_with_libreoffice(workbook):
+    """The rows of the first sheet, as LibreOffice converts it to UTF-8 CSV."""
+    out = workbook.parent / "libreoffice" / workbook.name
+    profile = workbook.parent / "libreoffice" / "profile"
+    subprocess.run(
+        ["soffice", f"-env:UserInstallation={profile.as_uri()}", "--headless", "--convert-to",
+         "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", out, workbook],
+        check=True, stdin=subprocess.DEVNULL, capture_output=True, timeout=600)
+    with open(out / (workbook.stem + ".csv"), encoding="utf-8", newline="") as file:
+        return list(csv.reader(file))
+
+
 class TheyReadOurs(Peers):
     @classmethod
     def setUpClass(cls):
         cls.make_folder()
         for name in "a.xls", "a.xlsx", "a.csv":
             probe.write_dump(cls.folder / name, TEXTS)
+        probe.write_dump(cls.folder / "large.xls", LARGE)
         probe.run(PROGRAM, "write", cls.folder)
 
     def test_xlrd(self):
@@ -78,6 +95,19 @@ class TheyReadOurs(Peers):
         self.assertEqual(look(0, 1), ("@", "굴림체", 9, {1}, (250, 220, 18)))
         self.assertEqual(look(4, 0), ("@", "굴림체", 9, {1}, None))
         self.assertEqual(look(sheet.nrows - 1, 0), ("@", "맑은 고딕", 11, {0}, None))
+
+    def test_xlrd_past_the_table_sectors_that_a_header_lists(self):
+        path = self.folder / "large.xls"
+        self.assertGreater(path.stat().st_size, 109 * 128 * 512)
+        sheet = xlrd.open_workbook(path).sheet_by_index(0)
+        self.assert_rows([sheet.row_values(row) for row in range(sheet.nrows)], LARGE)
+
+    def test_libreoffice(self):
+        for name, rows in ("a.xls", TEXTS), ("a.xlsx", TEXTS), ("large.xls", LARGE):
+            with self.subTest(name):
+                # It keeps a line break in a cell as LF alone.
+                kept = [[cell.replace("\r\n", "\n") for cell in row] for row in rows]
+                self.assert_rows(read_with_libreoffice(self.folder / name), kept)
 
     def test_openpyxl(self):
         sheet = openpyxl.load_workbook(self.folder / "a.xlsx").worksheets[0]
@@ -143,9 +173,7 @@ class WeReadTheirs(Peers):
             for dialect in "excel", "excel-tab":
                 with open(cls.expect(f"{encoding}.{dialect}.csv", TEXTS), "w", encoding=encoding, newline="") as file:
                     csv.writer(file, dialect).writerows(TEXTS)
-        # Beyond 7 MB, the list of a compound file's table sectors no longer fits its header.
-        large = [[f"{n}" + "가" * 30000] for n in range(130)]
-        save_with_xlwt(cls.expect("large-and-misnamed.csv", large), large, False)
+        save_with_xlwt(cls.expect("large-and-misnamed.csv", LARGE), LARGE, False)
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod

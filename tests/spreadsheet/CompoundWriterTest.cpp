@@ -1,0 +1,54 @@
+#include "write/CompoundWriter.h"
+#include "core/Biff.h"
+#include "parse/CompoundFile.h"
+
+#include <gtest/gtest.h>
+
+namespace QE
+{
+namespace
+{
+constexpr size_t kSectorSize = 512;
+constexpr size_t kEntrySize = 128;
+
+uint32_t U32At(ByteView file, size_t offset)
+{
+    return ByteReader(file, offset).U32();
+}
+
+// Streams under one sector, at the mini-stream bound, and past the 109 table sectors that the header can list.
+TEST(CompoundWriter, AnyStreamComesBackWholeInAFileOfWholeSectors)
+{
+    constexpr size_t kHeaderIndexLimit = 109 * 128 * kSectorSize;
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4097}, kHeaderIndexLimit + 300'000})
+    {
+        SCOPED_TRACE(size);
+        Bytes content(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            content[i] = static_cast<char>(i * 7 + i / 251);
+        const Bytes file = WriteCompoundFile(Biff::kStreamName, content);
+
+        EXPECT_EQ(file.size() % kSectorSize, 0U);
+        EXPECT_EQ(U32At(file, 72) > 0, size > kHeaderIndexLimit) << "the count of index sectors";
+        Bytes padded = content;
+        padded.resize(std::max<size_t>(size, 4096), '\0');
+        EXPECT_TRUE(ReadCompoundStream(file, {Biff::kStreamName}) == padded);
+    }
+}
+
+TEST(CompoundWriter, FreeEntriesAndUnusedBytesAreInTheEmptyForm)
+{
+    const Bytes file = WriteCompoundFile(Biff::kStreamName, Bytes(5000, 'x'));
+    const size_t directory = (U32At(file, 48) + 1) * kSectorSize;
+    Bytes freeEntry(kEntrySize, '\0');
+    freeEntry.replace(68, 12, 12, '\xFF');
+    for (const size_t entry : {2, 3})
+        EXPECT_EQ(file.substr(directory + entry * kEntrySize, kEntrySize), freeEntry) << entry;
+
+    // "Root Entry" is followed by zeros only, and so is the stream in its last sector.
+    EXPECT_EQ(file.substr(directory + 22, 42), Bytes(42, '\0'));
+    const size_t tail = kSectorSize - 5000 % kSectorSize;
+    EXPECT_EQ(file.substr(file.size() - tail).find_first_not_of('\0'), Bytes::npos);
+}
+} // namespace
+} // namespace QE
