@@ -72,8 +72,8 @@ private:
     // The one way the box ends, whatever asks: WM_EPROGRESS_CLOSE, WM_CLOSE, the Close button or the close timer.
     // The parent is given back before the box is hidden and destroyed; a result set before stays.
     void Close();
-    // The one way the parent gets back its input and its own cursor: Close does it first, and WM_DESTROY for a box that
-    // is destroyed otherwise, with its parent say.
+    // The one way the parent gets back its input and its own cursor: Close does it first, and WM_DESTROY does it for a
+    // box destroyed some other way, such as with its parent.
     void ReleaseParent();
 
     LRESULT OnStart(WPARAM, LPARAM);
