@@ -98,6 +98,8 @@ CWnd* Window(Parameter handle);
 
 #define ON_MESSAGE(message, handler)                                                                                   \
     MAP_ENTRY(message, 0, 0, 0, Call, handler, LRESULT(WPARAM, LPARAM), call.wParam, call.lParam)
+// A message whose handler needs neither parameter; the answer is 0.
+#define ON_MESSAGE_VOID(message, handler) MAP_ENTRY(message, 0, 0, 0, Call, handler, void())
 
 // Commands and notifications, in the parent. An _EX handler returns whether it took the message.
 #define ON_CONTROL(code, id, handler) MAP_ENTRY(WM_COMMAND, code, id, id, Call, handler, void())

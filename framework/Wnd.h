@@ -122,6 +122,8 @@ protected:
     virtual BOOL PreCreateWindow(CREATESTRUCT& create);
     // The object has its handle. When it is creating the window itself, no message has arrived yet.
     virtual void PreSubclassWindow() {}
+    // Whether the object created its window, as opposed to subclassing one; already true in PreSubclassWindow.
+    [[nodiscard]] bool CreatedItsWindow() const { return m_created; }
     // The object is free of its window and may delete itself.
     virtual void PostNcDestroy() {}
     virtual void DoDataExchange(CDataExchange*) {}

@@ -21,19 +21,20 @@ int CZupExcel::Open(const char* fileName)
 void CZupExcel::WriteHeader(std::span<const Heading> headings)
 {
     CALL_LIBRARY(m_library.Get(), QEOpenSheet, QE::kFirstSheet);
-    auto* const setCell = BeginRow();
+    BeginRow();
     int column = 0;
     for (const Heading& heading : headings)
-        CallIfPresent(setCell, m_rowCount, ++column, QE::kTextFormat, heading.text, heading.width, kSheetHeaderColour);
+        CallIfPresent(m_setCell, m_rowCount, ++column, QE::kTextFormat, heading.text, heading.width,
+                      kSheetHeaderColour);
     EndRow(column);
 }
 
 void CZupExcel::WriteRow(std::span<const char* const> texts)
 {
-    auto* const setCell = BeginRow();
+    BeginRow();
     int column = 0;
     for (const char* text : texts)
-        CallIfPresent(setCell, m_rowCount, ++column, QE::kTextFormat, text, QE::kUnchanged, QE::kUnchanged);
+        CallIfPresent(m_setCell, m_rowCount, ++column, QE::kTextFormat, text, QE::kUnchanged, QE::kUnchanged);
     EndRow(column);
 }
 
@@ -50,12 +51,10 @@ void CZupExcel::ShowSavedFile() const
     CALL_LIBRARY(m_library.Get(), QEExecute);
 }
 
-decltype(&QESetCell) CZupExcel::BeginRow()
+void CZupExcel::BeginRow()
 {
     ++m_rowCount;
-    auto* const setCell = E_FIND_FUNCTION(m_library.Get(), QESetCell);
-    m_cellLost = m_cellLost || !setCell;
-    return setCell;
+    m_cellLost = m_cellLost || !m_setCell;
 }
 
 void CZupExcel::EndRow(int columnCount) const

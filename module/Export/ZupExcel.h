@@ -35,12 +35,14 @@ public:
     [[nodiscard]] int GetRowCount() const { return m_rowCount; }
 
 private:
-    // Returns what writes the row's cells, or null: a look-up for each cell would take as long as the writing.
-    [[nodiscard]] decltype(&QESetCell) BeginRow();
+    // A row without the library's cell writer is lost, and so is the workbook.
+    void BeginRow();
     void EndRow(int columnCount) const;
     void Close();
 
     UniqueLibrary m_library = LoadExcelLibrary();
+    // Looked up once: finding it takes as long as writing a cell.
+    decltype(&QESetCell) m_setCell = E_FIND_FUNCTION(m_library.Get(), QESetCell);
     int m_rowCount = 0;
     bool m_open = false;
     bool m_cellLost = false;

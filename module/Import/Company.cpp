@@ -13,12 +13,17 @@ void Company::Reset()
     m_tree.AddChild(std::make_unique<GroupData>("사내주소록", GroupData::kCompanyRoot, 0));
 }
 
-GroupData& Company::Root() const
+GroupData& Company::Root()
 {
     return static_cast<GroupData&>(*m_tree.m_children.GetHead()->GetData());
 }
 
-std::vector<GroupData*> Company::ListDepartments() const
+const GroupData& Company::Root() const
+{
+    return static_cast<const GroupData&>(*m_tree.m_children.GetHead()->GetData());
+}
+
+std::vector<GroupData*> Company::ListDepartments()
 {
     CEList<CETree> nodes;
     std::vector<GroupData*> departments;
@@ -52,7 +57,7 @@ GroupData& Company::FindOrAddDepartment(ETextView path)
     return *current;
 }
 
-void Company::OrderNewDepartments() const
+void Company::OrderNewDepartments()
 {
     const GroupData* above = &Root();
     int addedAbove = 0;

@@ -18,9 +18,10 @@ public:
     // Leaves the company root alone.
     void Reset();
 
-    [[nodiscard]] GroupData& Root() const;
+    [[nodiscard]] GroupData& Root();
+    [[nodiscard]] const GroupData& Root() const;
     // Everything below the root, top to bottom: each department is followed by its own.
-    [[nodiscard]] std::vector<GroupData*> ListDepartments() const;
+    [[nodiscard]] std::vector<GroupData*> ListDepartments();
 
     // Appends a department to the children of `parent`, even beside one of the same name.
     GroupData& AddDepartment(GroupData& parent, ETextView name, int64_t seqno = GroupData::kNotCreated,
@@ -28,7 +29,7 @@ public:
     // The department that a path such as "영업부/1팀" names; what is missing on the way is added.
     GroupData& FindOrAddDepartment(ETextView path);
     // Gives each added department its order and the sibling it follows, and moves the others down to make room.
-    void OrderNewDepartments() const;
+    void OrderNewDepartments();
 
     void AddService(ETextView telnum, ETextView printed);
     // The first line that is dialled with exactly these digits, or null.

@@ -68,7 +68,7 @@ void MemberList::ShowColumnTitle(int column)
 }
 
 // The sheet's own heading counts too: its passwords need not be where the mapping expects them, or be mapped at all.
-void MemberList::MaskPasswords() const
+void MemberList::MaskPasswords()
 {
     const char* title = g_ImportFields[static_cast<size_t>(Field::Password)].title;
     for (int column = 1; column <= m_map.GetCount(); ++column)
@@ -103,12 +103,17 @@ std::vector<std::string_view> MemberList::GetIds() const
     return ids;
 }
 
-MLIData& MemberList::GetRecord(int row) const
+MLIData& MemberList::GetRecord(int row)
 {
     return *static_cast<MLIData*>(GetCells(row).front().userData);
 }
 
-void MemberList::ClearTips(int row) const
+const MLIData& MemberList::GetRecord(int row) const
+{
+    return *static_cast<const MLIData*>(GetCells(row).front().userData);
+}
+
+void MemberList::ClearTips(int row)
 {
     for (ELItem& cell : GetCells(row))
         cell.tipText.clear();
@@ -127,7 +132,7 @@ void MemberList::ShowStatus(int row, StatusIcon icon, RowColors colors, const ch
     RedrawItem(row);
 }
 
-void MemberList::MarkCells(int row, uint32_t outcome, std::span<const CellMark> marks) const
+void MemberList::MarkCells(int row, uint32_t outcome, std::span<const CellMark> marks)
 {
     for (const CellMark& mark : marks)
     {

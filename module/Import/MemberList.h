@@ -59,18 +59,19 @@ public:
     [[nodiscard]] std::vector<std::string_view> GetIds() const;
     // The row owns its record: the list's owner deletes it on ELN_DELETECELLDATA.
     void SetRecord(int row, std::unique_ptr<MLIData> record) { SetCellData(row, 0, record.release()); }
-    [[nodiscard]] MLIData& GetRecord(int row) const;
+    [[nodiscard]] MLIData& GetRecord(int row);
+    [[nodiscard]] const MLIData& GetRecord(int row) const;
 
-    void EnableRow(int row, bool enable) const { GetCells(row).front().rowEnabled = enable; }
-    void ClearTips(int row) const;
+    void EnableRow(int row, bool enable) { GetCells(row).front().rowEnabled = enable; }
+    void ClearTips(int row);
     // Gives the whole row its look, and the icon its tooltip.
     void ShowStatus(int row, StatusIcon icon, RowColors colors, const char* tip = "");
     // After ShowStatus: applies the marks whose bits are in `outcome`. A department's tooltip gets the row's path.
-    void MarkCells(int row, uint32_t outcome, std::span<const CellMark> marks) const;
+    void MarkCells(int row, uint32_t outcome, std::span<const CellMark> marks);
 
 private:
     void ShowColumnTitle(int column);
-    void MaskPasswords() const;
+    void MaskPasswords();
 
     ColumnMap m_map;
 };

@@ -158,6 +158,25 @@ TEST_F(Skins, TheClientAreaLiesInsideCaptionFrameLineAndPieces)
     EXPECT_EQ(client(), CRect(10, 0, 500, 376));
 }
 
+TEST_F(Skins, APictureIsDecodedOnceAndAgainWhenItsImageChanges)
+{
+    CESkin skin;
+    EXPECT_EQ(skin.GetBitmap(SkinImage::Caption), nullptr);
+    skin.SetImage(SkinImage::Caption, IDB_CAPTION);
+    Gdiplus::Bitmap* const caption = skin.GetBitmap(SkinImage::Caption);
+    EXPECT_EQ(ImageSize(caption).cx, 200);
+    EXPECT_EQ(skin.GetBitmap(SkinImage::Caption), caption);
+
+    skin.SetImage(SkinImage::Caption, IDB_CLOSE_BUTTON);
+    EXPECT_EQ(ImageSize(skin.GetBitmap(SkinImage::Caption)).cx, 72);
+    CESkin other;
+    other.SetImage(SkinImage::Caption, IDB_SCROLL_V);
+    skin.Copy(other);
+    EXPECT_EQ(ImageSize(skin.GetBitmap(SkinImage::Caption)).cx, 10);
+    skin.ClearImage(SkinImage::Caption);
+    EXPECT_EQ(skin.GetBitmap(SkinImage::Caption), nullptr);
+}
+
 TEST_F(Skins, AControlWithoutAnItemTakesTheSkinsControlColours)
 {
     m_owner.skin.SetColors(Skin::BackColors(1, 2, 3, 4) | Skin::BorderColors(5, 6, 7, 8));

@@ -8,7 +8,6 @@
 IMPLEMENT_DYNAMIC(CEButton, CButton)
 
 BEGIN_MESSAGE_MAP(CEButton, CButton)
-    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_SIZING()
@@ -68,27 +67,6 @@ void CEButton::ApplySkinItem(const Skin::_ITEM& item)
     LoadFace();
     UpdateRegion();
     Invalidate();
-}
-
-BOOL CEButton::PreCreateWindow(CREATESTRUCT& create)
-{
-    m_createdByCreate = true;
-    return CEWnd::PreCreateWindow(create);
-}
-
-void CEButton::PreSubclassWindow()
-{
-    CEWnd::PreSubclassWindow();
-    if (!std::exchange(m_createdByCreate, false))
-        Init();
-}
-
-int CEButton::OnCreate(CREATESTRUCT* create)
-{
-    if (CEWnd::OnCreate(create) == -1)
-        return -1;
-    Init();
-    return 0;
 }
 
 void CEButton::OnDestroy()

@@ -3,13 +3,14 @@
 #include "Controls.h"
 #include "mfc/ButtonMouse.h"
 #include "mfc/EButtonGroup.h"
+#include "mfc/EInitOnce.h"
 #include "mfc/EWnd.h"
 #include "mfc/gdiplus/EGP.h"
 #include "mfc/gdiplus/EGPText.h"
 
 // The skinned push button, check box or radio button; the button type it starts with says which.
 // Its face is drawn in the colours of its state or taken from a strip of state images.
-class CEButton : public CEWnd<CButton>
+class CEButton : public CEWnd<CEInitOnce<CButton>>
 {
     DECLARE_DYNAMIC(CEButton)
 
@@ -34,8 +35,6 @@ protected:
     virtual void DrawText(GP::EGP& context, const CRect& box, EGPFont& font, ARGB text);
 
     void DrawItem(DRAWITEMSTRUCT* item) override;
-    BOOL PreCreateWindow(CREATESTRUCT& create) override;
-    void PreSubclassWindow() override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -47,7 +46,7 @@ private:
         Radio,
     };
 
-    void Init();
+    void Init() override;
     void SetCaption(const char* text);
     void UpdateRegion();
     void LoadFace();
@@ -61,7 +60,6 @@ private:
     [[nodiscard]] CSize FrameSize() const;
     [[nodiscard]] int CurrentFrame(UINT state) const;
 
-    int OnCreate(CREATESTRUCT* create);
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnSizing(UINT edge, RECT* rect);
@@ -77,7 +75,6 @@ private:
     CButtonMouse m_mouse;
     EGPTextLine m_caption;
     Kind m_kind = Kind::Push;
-    bool m_createdByCreate = false;
     bool m_selected = false; // outside a group; a group knows its own current button
     bool m_checked = false;
     bool m_transparent = false;

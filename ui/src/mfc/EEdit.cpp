@@ -102,25 +102,19 @@ BOOL CEEdit::PreCreateWindow(CREATESTRUCT& create)
     // An edit created with WS_BORDER drops the style and draws a border of its own inside the client area.
     m_createdWithBorder = (create.style & WS_BORDER) != 0;
     create.style &= ~WS_BORDER;
-    m_createdByCreate = true;
     return CEWnd::PreCreateWindow(create);
-}
-
-void CEEdit::PreSubclassWindow()
-{
-    CEWnd::PreSubclassWindow();
-    if (!std::exchange(m_createdByCreate, false))
-        Init();
 }
 
 int CEEdit::OnCreate(CREATESTRUCT* create)
 {
     if (CEWnd::OnCreate(create) == -1)
         return -1;
+    // The border comes back once the window is there, and the frame is measured again with it.
     if (m_createdWithBorder)
+    {
         ModifyStyle(0, WS_BORDER);
-    Init();
-    RefreshNcFrame(*this);
+        RefreshNcFrame(*this);
+    }
     return 0;
 }
 

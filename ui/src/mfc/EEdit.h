@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "mfc/EInitOnce.h"
 #include "mfc/EScrollWnd.h"
 #include "mfc/EWnd.h"
 #include "util/EString.h"
@@ -10,7 +11,7 @@
 
 // The skinned text box: a native edit with the skin's colours and font, inner margins, a square or rounded frame and
 // skinned scroll bars that come and go with the amount of text.
-class CEEdit : public CEWnd<CEdit>
+class CEEdit : public CEWnd<CEInitOnce<CEdit>>
 {
     DECLARE_DYNAMIC(CEEdit)
 
@@ -31,14 +32,13 @@ class CEEdit : public CEWnd<CEdit>
     BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
-    virtual void Init();
+    void Init() override;
     HBRUSH CtlColor(CDC* dc, UINT type);
     void OnSetFocus(CWnd* previous);
     void OnKillFocus(CWnd* next);
 
     int OnNcCalcSizeQuery(NCCALCSIZE_PARAMS* params) override;
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
-    void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
@@ -61,7 +61,6 @@ private:
     COLORREF m_backBrushColour = CLR_INVALID;
     std::unique_ptr<CFont> m_gdiFont;
     Hook m_hook;
-    bool m_createdByCreate = false;
     bool m_createdWithBorder = false;
     bool m_ncCalculated = false;
     bool m_passChange = true;

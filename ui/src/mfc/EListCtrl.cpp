@@ -11,7 +11,6 @@
 IMPLEMENT_DYNAMIC(CEListCtrl, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CEListCtrl, CListCtrl)
-    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_ERASEBKGND()
     ON_WM_NCPAINT()
@@ -38,27 +37,6 @@ CEListCtrl::~CEListCtrl()
 {
     if (m_hWnd)
         DeleteAllItems();
-}
-
-BOOL CEListCtrl::PreCreateWindow(CREATESTRUCT& create)
-{
-    m_initOnSubclass = false;
-    return CListCtrl::PreCreateWindow(create);
-}
-
-void CEListCtrl::PreSubclassWindow()
-{
-    CListCtrl::PreSubclassWindow();
-    if (std::exchange(m_initOnSubclass, true))
-        Init();
-}
-
-int CEListCtrl::OnCreate(CREATESTRUCT* create)
-{
-    if (CListCtrl::OnCreate(create) == -1)
-        return -1;
-    Init();
-    return 0;
 }
 
 void CEListCtrl::Init()

@@ -2,6 +2,7 @@
 
 #include "ListCtrl.h"
 #include "mfc/CellTips.h"
+#include "mfc/EInitOnce.h"
 #include "mfc/ELItem.h"
 #include "mfc/EListCtrlHeader.h"
 #include "mfc/EScrollWnd.h"
@@ -15,7 +16,7 @@ constexpr UINT ELN_DELETECELLDATA = static_cast<UINT>(-1001);
 
 // The skinned report list. Each row owns one ELItem for each column that the list had when the row was inserted.
 // Fill it under CSuspendedRedraw: a row then costs microseconds, not milliseconds.
-class CEListCtrl : public CListCtrl
+class CEListCtrl : public CEInitOnce<CListCtrl>
 {
     DECLARE_DYNAMIC(CEListCtrl)
 
@@ -65,11 +66,9 @@ class CEListCtrl : public CListCtrl
     bool m_sortOnClick = false;
 
 protected:
-    virtual void Init();
+    void Init() override;
 
     void DrawItem(DRAWITEMSTRUCT* item) override;
-    BOOL PreCreateWindow(CREATESTRUCT& create) override;
-    void PreSubclassWindow() override;
 
 private:
     struct CellLook;
@@ -94,7 +93,6 @@ private:
     void SetHotCell(int row, int column);
     [[nodiscard]] LVHITTESTINFO CellAt(CPoint point) const;
 
-    int OnCreate(CREATESTRUCT* create);
     void OnDestroy();
     LRESULT OnDeleteItem(WPARAM item, LPARAM);
     LRESULT OnDeleteAllItems(WPARAM, LPARAM);
@@ -122,6 +120,5 @@ private:
     int m_hotRow = -1;
     int m_hotColumn = -1;
     bool m_sortAscending = true;
-    bool m_initOnSubclass = true;
     bool m_redraw = true;
 };

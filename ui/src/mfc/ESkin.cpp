@@ -2,8 +2,10 @@
 
 #include "Wnd.h"
 #include "mfc/ECtrl.h"
+#include "mfc/gdiplus/EGPImage.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CASkin, CObject)
 IMPLEMENT_DYNAMIC(CESkin, CASkin)
@@ -56,6 +58,12 @@ const std::array<ARGB, CESkin::kColorCount> CESkin::kDefaultColors{
     0xFF000000, 0xFFFFFFFF, 0xFF000000,             // text
 };
 
+void CESkin::Copy(const CESkin& from)
+{
+    m_look = from.m_look;
+    m_decoded = {};
+}
+
 int CESkin::GetImage(SkinImage index) const
 {
     return m_look.images[static_cast<std::size_t>(index)];
@@ -64,6 +72,7 @@ int CESkin::GetImage(SkinImage index) const
 void CESkin::SetImage(SkinImage index, int resourceId)
 {
     m_look.images[static_cast<std::size_t>(index)] = resourceId;
+    m_decoded[static_cast<std::size_t>(index)] = {};
 
     // Skins are built while the library is being loaded, so the size is read with GDI rather than GDI+.
     const UniqueBitmap bitmap(resourceId > 0 ? ::LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(resourceId))
@@ -76,7 +85,16 @@ void CESkin::SetImage(SkinImage index, int resourceId)
 void CESkin::ClearImage(SkinImage index)
 {
     m_look.images[static_cast<std::size_t>(index)] = 0;
+    m_decoded[static_cast<std::size_t>(index)] = {};
     SetImageSize(index, {});
+}
+
+Gdiplus::Bitmap* CESkin::GetBitmap(SkinImage index) const
+{
+    DecodedImage& decoded = m_decoded[static_cast<std::size_t>(index)];
+    if (!std::exchange(decoded.tried, true))
+        decoded.bitmap = LoadImageResource(static_cast<UINT>(GetImage(index)), EGPImage::Kind::Bitmap);
+    return decoded.bitmap.get();
 }
 
 void CESkin::SetImageSize(SkinImage index, SIZE size)

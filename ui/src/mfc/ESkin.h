@@ -99,12 +99,15 @@ public:
     CESkin() = default;
     CESkin(const CESkin& from) : m_look(from.m_look) {}
     CESkin& operator=(const CESkin&) = delete;
-    void Copy(const CESkin& from) { m_look = from.m_look; }
+    void Copy(const CESkin& from);
 
     [[nodiscard]] int GetImage(SkinImage index) const override;
     // The caption strip sets the caption's size, a frame piece the frame's width on its side.
     void SetImage(SkinImage index, int resourceId);
     void ClearImage(SkinImage index);
+    // A BITMAP image's picture, decoded on first use and kept with this skin until the image changes. Null when there
+    // is none or it does not load.
+    [[nodiscard]] Gdiplus::Bitmap* GetBitmap(SkinImage index) const;
 
     [[nodiscard]] ARGB GetColor(SkinColor index) const override;
     void SetColor(SkinColor index, ARGB color);
@@ -186,10 +189,19 @@ private:
         std::list<Skin::_ITEM> items; // those with an id first
     };
 
+    // A slot that was tried stays as it came out, empty when the image did not load.
+    struct DecodedImage
+    {
+        bool tried = false;
+        CSafePtr<Gdiplus::Bitmap> bitmap;
+    };
+
     [[nodiscard]] EGPMargins FrameWidths() const;
     void SetImageSize(SkinImage index, SIZE size);
 
     Look m_look;
+    // Each window paints from its own copy of a skin, which decodes its frame, caption and background once.
+    mutable std::array<DecodedImage, kImageCount> m_decoded;
 };
 
 // A working copy of a registered skin, written back by Commit or at the end of its scope.

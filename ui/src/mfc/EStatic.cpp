@@ -56,7 +56,6 @@ int ScrollTarget(const SCROLLINFO& info, UINT request, int thumb)
 IMPLEMENT_DYNAMIC(CEStatic, CStatic)
 
 BEGIN_MESSAGE_MAP(CEStatic, CStatic)
-    ON_WM_CREATE()
     ON_WM_PAINT()
     ON_WM_NCPAINT()
     ON_WM_ERASEBKGND()
@@ -174,27 +173,6 @@ void CEStatic::UpdateScroll()
         SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
     }
     Invalidate();
-}
-
-BOOL CEStatic::PreCreateWindow(CREATESTRUCT& create)
-{
-    m_createdByCreate = true;
-    return CEWnd::PreCreateWindow(create);
-}
-
-void CEStatic::PreSubclassWindow()
-{
-    CEWnd::PreSubclassWindow();
-    if (!std::exchange(m_createdByCreate, false))
-        Init();
-}
-
-int CEStatic::OnCreate(CREATESTRUCT* create)
-{
-    if (CEWnd::OnCreate(create) == -1)
-        return -1;
-    Init();
-    return 0;
 }
 
 void CEStatic::Init()

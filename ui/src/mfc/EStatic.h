@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "mfc/EInitOnce.h"
 #include "mfc/EScrollWnd.h"
 #include "mfc/EWnd.h"
 #include "mfc/gdiplus/EGP.h"
@@ -8,7 +9,7 @@
 
 // The skinned label: a page of rich text on a plain, rounded or see-through background, with a picture, an icon at its
 // left and, for a long text, a skinned scroll bar.
-class CEStatic : public CEWnd<CStatic>
+class CEStatic : public CEWnd<CEInitOnce<CStatic>>
 {
     DECLARE_DYNAMIC(CEStatic)
 
@@ -39,11 +40,8 @@ class CEStatic : public CEWnd<CStatic>
     void SetCornerRadius(int radius) override;
 
 protected:
-    virtual void Init();
+    void Init() override;
     virtual void Draw(GP::EGP& context);
-
-    BOOL PreCreateWindow(CREATESTRUCT& create) override;
-    void PreSubclassWindow() override;
 
 private:
     // Makes the page's words the window's text, which is what a screen reader is given.
@@ -52,7 +50,6 @@ private:
     void DrawPage(GP::EGP& context, const CRect& box);
     [[nodiscard]] float ScrollOffset(float pageHeight, int clientHeight);
 
-    int OnCreate(CREATESTRUCT* create);
     void OnPaint();
     void OnNcPaint();
     BOOL OnEraseBkgnd(CDC* dc);
@@ -68,6 +65,5 @@ private:
     EGPTextPage m_page;
     UINT m_iconId = 0;
     EGPImage::Kind m_iconKind = EGPImage::Kind::Bitmap;
-    bool m_createdByCreate = false;
     bool m_textHidden = false;
 };

@@ -166,9 +166,9 @@ bool CEDialog::PaintBackground(GP::EGP& gp)
 
 void CEDialog::DrawBackgroundImage(GP::EGP& gp)
 {
-    const auto image = LoadImageResource(GetSkin()->GetImage(SkinImage::Background), EGPImage::Kind::Bitmap);
-    const SIZE size = ImageSize(image.get());
-    gp.DrawImage(image.get(), (gp.Width() - size.cx) / 2, (gp.Height() - size.cy) / 2);
+    Gdiplus::Bitmap* image = GetSkin()->GetBitmap(SkinImage::Background);
+    const SIZE size = ImageSize(image);
+    gp.DrawImage(image, (gp.Width() - size.cx) / 2, (gp.Height() - size.cy) / 2);
 }
 
 void CEDialog::FillBackground(GP::EGP& gp, Gdiplus::GraphicsPath* path)

@@ -74,13 +74,13 @@ BEGIN_MESSAGE_MAP(CEProgressBox, CEDialogWnd)
     ON_MESSAGE(WM_EPROGRESS_OFFSET, &CEProgressBox::OnOffset)
     ON_MESSAGE(WM_EPROGRESS_SETTEXT, &CEProgressBox::OnSetText)
     ON_MESSAGE(WM_EPROGRESS_STOP, &CEProgressBox::OnStop)
-    ON_MESSAGE(WM_EPROGRESS_CLOSE, &CEProgressBox::OnCloseBox)
+    ON_MESSAGE_VOID(WM_EPROGRESS_CLOSE, &CEProgressBox::Close)
     ON_MESSAGE(WM_EPROGRESS_WAIT, &CEProgressBox::OnWait)
     ON_MESSAGE(WM_EPROGRESS_SETDATA, &CEProgressBox::OnSetData)
     ON_MESSAGE(WM_EPROGRESS_SHOWSTOP, &CEProgressBox::OnShowStop)
-    ON_COMMAND(kCloseId, &CEProgressBox::OnClose)
+    ON_COMMAND(kCloseId, &CEProgressBox::Close)
     ON_COMMAND(kStopId, &CEProgressBox::OnStopButton)
-    ON_WM_CLOSE()
+    ON_MESSAGE_VOID(WM_CLOSE, &CEProgressBox::Close)
     ON_WM_DESTROY()
     ON_WM_SYSCOMMAND()
     ON_WM_TIMER()
@@ -151,6 +151,15 @@ void CEProgressBox::PostNcDestroy()
         delete this;
 }
 
+void CEProgressBox::Close()
+{
+    ReleaseParent();
+    if (GetOwnerWindow() && ::GetActiveWindow() != m_hWnd)
+        ::SetActiveWindow(GetOwnerWindow());
+    ShowWindow(SW_HIDE);
+    DestroyWindow();
+}
+
 void CEProgressBox::ReleaseParent()
 {
     EnableOwner();
@@ -210,12 +219,6 @@ LRESULT CEProgressBox::OnStop(WPARAM, LPARAM)
     return 0;
 }
 
-LRESULT CEProgressBox::OnCloseBox(WPARAM, LPARAM)
-{
-    OnClose();
-    return 0;
-}
-
 LRESULT CEProgressBox::OnWait(WPARAM, LPARAM)
 {
     WaitPopup();
@@ -240,15 +243,6 @@ void CEProgressBox::OnStopButton()
     m_stopPressed = true;
 }
 
-void CEProgressBox::OnClose()
-{
-    ReleaseParent();
-    if (GetOwnerWindow() && ::GetActiveWindow() != m_hWnd)
-        ::SetActiveWindow(GetOwnerWindow());
-    ShowWindow(SW_HIDE);
-    DestroyWindow();
-}
-
 void CEProgressBox::OnDestroy()
 {
     ReleaseParent();
@@ -264,7 +258,7 @@ void CEProgressBox::OnSysCommand(UINT command, LPARAM position)
 void CEProgressBox::OnTimer(UINT_PTR id)
 {
     if (id == kCloseTimer)
-        OnClose();
+        Close();
     else
         CEDialogWnd::OnTimer(id);
 }

@@ -69,6 +69,11 @@ private:
         LONG_PTR m_previous;
     };
 
+    // The one way the box ends, whatever asks: WM_EPROGRESS_CLOSE, WM_CLOSE, the Close button or the close timer.
+    // The parent is given back before the box is hidden and destroyed; a result set before stays.
+    void Close();
+    // The one way the parent gets back its input and its own cursor: Close does it first, and WM_DESTROY does it for a
+    // box destroyed some other way, such as with its parent.
     void ReleaseParent();
 
     LRESULT OnStart(WPARAM, LPARAM);
@@ -77,12 +82,10 @@ private:
     LRESULT OnOffset(WPARAM delta, LPARAM);
     LRESULT OnSetText(WPARAM, LPARAM text);
     LRESULT OnStop(WPARAM, LPARAM);
-    LRESULT OnCloseBox(WPARAM, LPARAM);
     LRESULT OnWait(WPARAM, LPARAM);
     LRESULT OnSetData(WPARAM code, LPARAM value);
     LRESULT OnShowStop(WPARAM show, LPARAM);
     void OnStopButton();
-    void OnClose();
     void OnSysCommand(UINT command, LPARAM position);
     void OnTimer(UINT_PTR id);
 

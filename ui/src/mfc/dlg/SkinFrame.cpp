@@ -8,11 +8,6 @@ namespace
 {
 constexpr int kPointsPerInch = 72;
 
-CSafePtr<Gdiplus::Bitmap> LoadSkinBitmap(const CESkin& skin, SkinImage image)
-{
-    return LoadImageResource(static_cast<UINT>(skin.GetImage(image)), EGPImage::Kind::Bitmap);
-}
-
 void DrawSidePiece(GP::EGP& canvas, Gdiplus::Bitmap* piece, int x, int top, int bottom)
 {
     const int cap = ImageSize(piece).cy / 4;
@@ -59,7 +54,7 @@ CSafePtr<Gdiplus::Bitmap> LoadIconImage(const CESkin& skin)
 {
     if (const int png = skin.GetImage(SkinImage::IconPng))
         return LoadPngResource(static_cast<UINT>(png));
-    return LoadSkinBitmap(skin, SkinImage::IconBitmap);
+    return LoadImageResource(static_cast<UINT>(skin.GetImage(SkinImage::IconBitmap)), EGPImage::Kind::Bitmap);
 }
 
 CRect GetVisibleRect(HWND window)
@@ -111,20 +106,20 @@ void SetRegion(HWND window, UniqueRegion region, bool redraw)
 
 void DrawCaptionStrip(GP::EGP& canvas, const CESkin& skin, CPoint origin, int width, int capWidth)
 {
-    canvas.DrawImageTemp(LoadSkinBitmap(skin, SkinImage::Caption).get(), origin.x, origin.y, width, capWidth, capWidth);
+    canvas.DrawImageTemp(skin.GetBitmap(SkinImage::Caption), origin.x, origin.y, width, capWidth, capWidth);
 }
 
 void DrawFramePieces(GP::EGP& canvas, const CESkin& skin, CSize windowSize)
 {
     const int top = skin.GetCaptionHeight();
-    if (const auto left = LoadSkinBitmap(skin, SkinImage::FrameLeft))
-        DrawSidePiece(canvas, left.get(), 0, top, windowSize.cy);
-    if (const auto right = LoadSkinBitmap(skin, SkinImage::FrameRight))
-        DrawSidePiece(canvas, right.get(), windowSize.cx - ImageSize(right.get()).cx, top, windowSize.cy);
-    if (const auto bottom = LoadSkinBitmap(skin, SkinImage::FrameBottom))
+    if (Gdiplus::Bitmap* left = skin.GetBitmap(SkinImage::FrameLeft))
+        DrawSidePiece(canvas, left, 0, top, windowSize.cy);
+    if (Gdiplus::Bitmap* right = skin.GetBitmap(SkinImage::FrameRight))
+        DrawSidePiece(canvas, right, windowSize.cx - ImageSize(right).cx, top, windowSize.cy);
+    if (Gdiplus::Bitmap* bottom = skin.GetBitmap(SkinImage::FrameBottom))
     {
-        const CSize size = ImageSize(bottom.get());
-        canvas.DrawImageTemp(bottom.get(), 0, windowSize.cy - size.cy, windowSize.cx, size.cx / 4, size.cx / 4);
+        const CSize size = ImageSize(bottom);
+        canvas.DrawImageTemp(bottom, 0, windowSize.cy - size.cy, windowSize.cx, size.cx / 4, size.cx / 4);
     }
 }
 } // namespace SkinFrame
