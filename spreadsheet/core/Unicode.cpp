@@ -110,13 +110,13 @@ bool AppendFromUtf8(Text& text, ByteView bytes)
         text.resize(end + ascii.size());
         std::ranges::copy(ascii, text.begin() + static_cast<ptrdiff_t>(end));
     };
-    return ForEachUtf8Run(bytes, widen,
-                          [&](uint32_t code) { return AppendCodePoint(text, code); });
+    return ForEachUtf8Run(bytes, widen, [&](uint32_t code) { return AppendCodePoint(text, code); });
 }
 
 bool IsUtf8(ByteView bytes)
 {
-    return ForEachUtf8Run(bytes, [](ByteView) {}, [](uint32_t code) { return !IsSurrogate(code); });
+    return ForEachUtf8Run(
+        bytes, [](ByteView) {}, [](uint32_t code) { return !IsSurrogate(code); });
 }
 
 bool AppendAsUtf8(Bytes& bytes, TextView text)

@@ -46,7 +46,7 @@ private:
     bool m_started = false;
     std::optional<std::endian> m_utf16;
     Bytes m_undecoded; // UTF-16 that the last piece cut within a character
-    Bytes m_buffer; // what was taken, m_rest, and the start of a UTF-8 character that the last piece cut
+    Bytes m_buffer;    // what was taken, m_rest, and the start of a UTF-8 character that the last piece cut
     ByteView m_rest;
     size_t m_unchecked = 0;
 };
