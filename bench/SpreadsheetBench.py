@@ -1,4 +1,5 @@
-"""Reading 50,000 rows of 13 cells through QuarnExcel.dll, beside xlrd and openpyxl."""
+"""Reading 50,000 rows of 13 cells through QuarnExcel.dll, beside xlrd, openpyxl and SheetJS, and an .xlsx beside
+inflating its sheet alone."""
 
 import pathlib
 import sys
@@ -6,6 +7,7 @@ import tempfile
 import time
 
 import openpyxl
+import sheetjs
 import xlrd
 import xlwt
 
@@ -14,11 +16,13 @@ sys.path.append(str(ROOT / "tests/spreadsheet/peers"))
 import probe
 
 ROUNDS = 2
+PROBE = ROOT / "build/bench/bin/SheetProbe.exe"
 ROWS = [
     [f"user{n}", f"홍길동{n}", f"영업{n % 40}팀", "과장", f"010-{n % 9000 + 1000}-{n:05}", 15880000 + n, f"02-555-{n}",
      f"031-777-{n}", f"user{n}@example.com", 10000 + n, f"서울특별시 중구 세종대로 {n}", f"secret{n}", "고객 지원"]
     for n in range(50_000)
 ]
+CHARACTERS = sum(len(str(cell)) for row in ROWS for cell in row)
 
 
 def save_xls(path):
@@ -49,24 +53,49 @@ def read_with_openpyxl(path):
         pass
 
 
-def race(path, peer, read, bound):
-    ours, theirs, peaks = [], [], []
-    for _ in range(ROUNDS):
+def timed(read):
+    def measure(path):
         start = time.perf_counter()
         read(path)
-        theirs.append((time.perf_counter() - start) * 1000)
-        milliseconds, characters, peak = probe.run(ROOT / "build/bench/bin/SheetProbe.exe", "time", path).split()
-        assert int(characters) == sum(len(str(cell)) for row in ROWS for cell in row), "the sheet was misread"
+        return (time.perf_counter() - start) * 1000
+
+    return measure
+
+
+def read_with_sheetjs(path):
+    milliseconds, characters = sheetjs.read(path)
+    assert characters == CHARACTERS, "SheetJS misread the sheet"
+    return milliseconds
+
+
+def inflate_sheet(path):
+    milliseconds, size = probe.run(PROBE, "inflate", path, "xl/worksheets/sheet1.xml").split()
+    assert int(size) > 0
+    return float(milliseconds)
+
+
+def race(path, rivals):
+    """Our read beside each (name, measure, bound); each measure(path) gives milliseconds. All take turns."""
+    ours, peaks = [], []
+    theirs = {name: [] for name, _, _ in rivals}
+    for _ in range(ROUNDS):
+        for name, measure, _ in rivals:
+            theirs[name].append(measure(path))
+        milliseconds, characters, peak = probe.run(PROBE, "time", path).split()
+        assert int(characters) == CHARACTERS, "the sheet was misread"
         ours.append(float(milliseconds))
         peaks.append(int(peak) / 1e6)
     what = f"read 50,000 x 13 cells of {path.suffix}"
-    print("figure", what, min(ours), "ms", peer, min(theirs), bound, sep="\t")
+    for name, _, bound in rivals:
+        print("figure", what, min(ours), "ms", name, min(theirs[name]), bound, sep="\t")
     print("figure", f"{what}: peak memory", max(peaks), "MB", "limit", 150, 1, sep="\t")
 
 
+sheetjs.install()
 with tempfile.TemporaryDirectory() as folder:
     xls, xlsx = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx"))
     save_xls(xls)
-    race(xls, "xlrd", read_with_xlrd, 1)
+    race(xls, [("xlrd", timed(read_with_xlrd), 1), ("SheetJS", read_with_sheetjs, 1)])
     save_xlsx(xlsx)
-    race(xlsx, "openpyxl", read_with_openpyxl, 0.5)
+    race(xlsx, [("openpyxl", timed(read_with_openpyxl), 0.5), ("SheetJS", read_with_sheetjs, 1),
+                ("inflating its sheet alone", inflate_sheet, 2.5)])

@@ -17,6 +17,7 @@ BUILD_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w
 WINE_PACKAGES=(wine wine64 wine64-preloader xvfb fonts-wine fonts-nanum locales openssl python3)
 LINT_PACKAGES=(clang-format clang-tidy python3)
 PEER_PACKAGES=(python3-xlrd python3-xlwt python3-openpyxl libreoffice-calc-nogui)
+BENCH_PACKAGES=(nodejs npm) # npm installs SheetJS, a peer of the benchmarks alone, into the build folder
 ARTWORK_PACKAGES=(python3-pil fonts-nanum)
 FUZZ_PACKAGES=(clang libclang-rt-dev zlib1g-dev)
 

@@ -1,5 +1,7 @@
 #include "core/Unicode.h"
 
+#include <algorithm>
+
 namespace QE
 {
 namespace
@@ -16,11 +18,74 @@ size_t LeadingOnes(char byte)
 {
     return std::countl_one(static_cast<uint8_t>(byte));
 }
+
+constexpr bool IsSurrogate(uint32_t code)
+{
+    return code >= kHighSurrogates && code <= kLastSurrogate;
+}
+
+// Nearly all the bytes of a workbook's XML are ASCII, so they are looked at eight at a time.
+size_t AsciiRunSize(ByteView bytes)
+{
+    constexpr uint64_t kHighBits = 0x8080'8080'8080'8080;
+
+    size_t size = 0;
+    for (uint64_t eight = 0; size + sizeof eight <= bytes.size(); size += sizeof eight)
+    {
+        std::memcpy(&eight, bytes.data() + size, sizeof eight);
+        if (eight & kHighBits)
+            break;
+    }
+    while (size < bytes.size() && LeadingOnes(bytes[size]) == 0)
+        ++size;
+    return size;
+}
+
+// Hands each run of ASCII to takeAscii and each other character to takeCode, which may refuse it.
+bool ForEachUtf8Run(ByteView bytes, auto takeAscii, auto takeCode)
+{
+    constexpr uint32_t kLowestCodeOfSize[] = {0, 0, 0x80, 0x800, kFirstPaired};
+
+    while (!bytes.empty())
+    {
+        const size_t ascii = AsciiRunSize(bytes);
+        takeAscii(bytes.substr(0, ascii));
+        bytes.remove_prefix(ascii);
+        if (bytes.empty())
+            break;
+
+        const size_t size = LeadingOnes(bytes.front());
+        if (size == 1 || size > std::min(kLongestUtf8, bytes.size()))
+            return false;
+        uint32_t code = bytes.front() & (0x7F >> size);
+        for (const char trailing : bytes.substr(1, size - 1))
+        {
+            if (LeadingOnes(trailing) != 1)
+                return false;
+            code = code << 6 | (trailing & 0x3F);
+        }
+        if (code < kLowestCodeOfSize[size] || code > kLastCharacter || !takeCode(code))
+            return false;
+        bytes.remove_prefix(size);
+    }
+    return true;
+}
+
+void AppendUtf8Code(Bytes& bytes, uint32_t code)
+{
+    if (code < 0x80)
+        return bytes.push_back(static_cast<char>(code));
+    const size_t size = code < 0x800 ? 2 : code < kFirstPaired ? 3 : 4;
+    const auto lead = static_cast<uint8_t>(0xF00 >> size);
+    bytes.push_back(static_cast<char>(lead | (code >> (6 * (size - 1)))));
+    for (size_t shift = 6 * (size - 1); shift > 0; shift -= 6)
+        bytes.push_back(static_cast<char>(0x80 | ((code >> (shift - 6)) & 0x3F)));
+}
 } // namespace
 
 bool AppendCodePoint(Text& text, uint32_t code)
 {
-    if (code > kLastCharacter || (code >= kHighSurrogates && code <= kLastSurrogate))
+    if (code > kLastCharacter || IsSurrogate(code))
         return false;
     if (code >= kFirstPaired)
     {
@@ -33,33 +98,43 @@ bool AppendCodePoint(Text& text, uint32_t code)
 
 std::optional<Text> DecodeUtf8(ByteView bytes)
 {
-    constexpr uint32_t kLowestCodeOfSize[] = {0, 0, 0x80, 0x800, kFirstPaired};
-
     Text text;
     text.reserve(bytes.size());
-    for (size_t at = 0; at < bytes.size();)
-    {
-        const size_t size = LeadingOnes(bytes[at]);
-        if (size == 0)
-        {
-            text += static_cast<char16_t>(bytes[at++]);
-            continue;
-        }
-        if (size == 1 || size > std::min(kLongestUtf8, bytes.size() - at))
-            return std::nullopt;
+    return AppendFromUtf8(text, bytes) ? std::optional(std::move(text)) : std::nullopt;
+}
 
-        uint32_t code = bytes[at] & (0x7F >> size);
-        for (const char trailing : bytes.substr(at + 1, size - 1))
+bool AppendFromUtf8(Text& text, ByteView bytes)
+{
+    const auto widen = [&](ByteView ascii) {
+        const size_t end = text.size();
+        text.resize(end + ascii.size());
+        std::ranges::copy(ascii, text.begin() + static_cast<ptrdiff_t>(end));
+    };
+    return ForEachUtf8Run(bytes, widen, [&](uint32_t code) { return AppendCodePoint(text, code); });
+}
+
+bool IsUtf8(ByteView bytes)
+{
+    return ForEachUtf8Run(
+        bytes, [](ByteView) {}, [](uint32_t code) { return !IsSurrogate(code); });
+}
+
+bool AppendAsUtf8(Bytes& bytes, TextView text)
+{
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        uint32_t code = text[at];
+        if (IsSurrogate(code))
         {
-            if (LeadingOnes(trailing) != 1)
-                return std::nullopt;
-            code = code << 6 | (trailing & 0x3F);
+            const char16_t low = at + 1 < text.size() ? text[at + 1] : u'\0';
+            if (code >= kLowSurrogates || low < kLowSurrogates || low > kLastSurrogate)
+                return false;
+            code = kFirstPaired + ((code - kHighSurrogates) << 10) + (low - kLowSurrogates);
+            ++at;
         }
-        if (code < kLowestCodeOfSize[size] || !AppendCodePoint(text, code))
-            return std::nullopt;
-        at += size;
+        AppendUtf8Code(bytes, code);
     }
-    return text;
+    return true;
 }
 
 size_t WholeUtf8Size(ByteView bytes)

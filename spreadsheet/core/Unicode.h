@@ -15,6 +15,14 @@ bool AppendCodePoint(Text& text, uint32_t code);
 // Nothing when the bytes are not UTF-8.
 std::optional<Text> DecodeUtf8(ByteView bytes);
 
+// False when the bytes are not UTF-8; the text may then hold some of them.
+bool AppendFromUtf8(Text& text, ByteView bytes);
+
+[[nodiscard]] bool IsUtf8(ByteView bytes);
+
+// False for a surrogate that is not one of a pair.
+bool AppendAsUtf8(Bytes& bytes, TextView text);
+
 // The size of the bytes without a last UTF-8 character that may go on after them.
 size_t WholeUtf8Size(ByteView bytes);
 

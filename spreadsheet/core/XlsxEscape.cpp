@@ -59,18 +59,18 @@ bool IsXmlCharacter(char16_t c)
 }
 } // namespace
 
-Text UnescapeXlsx(Text text)
+void AppendUnescapedXlsx(Text& text, TextView escaped)
 {
-    size_t kept = 0;
-    for (size_t at = 0; at < text.size(); ++kept)
+    for (size_t mark = 0; (mark = escaped.find(u'_')) != TextView::npos;)
     {
-        const std::optional<char16_t> code = LeadingCode(TextView(text).substr(at));
-        const bool escaped = code && text[at + kEscapeSize - 1] == u'_';
-        text[kept] = escaped ? *code : text[at];
-        at += escaped ? kEscapeSize : 1;
+        text += escaped.substr(0, mark);
+        escaped.remove_prefix(mark);
+        const std::optional<char16_t> code = LeadingCode(escaped);
+        const bool whole = code && escaped[kEscapeSize - 1] == u'_';
+        text += whole ? *code : u'_';
+        escaped.remove_prefix(whole ? kEscapeSize : 1);
     }
-    text.resize(kept);
-    return text;
+    text += escaped;
 }
 
 Text EscapeXlsx(TextView text)

@@ -5,7 +5,14 @@
 
 namespace QE
 {
-Text UnescapeXlsx(Text text);
+void AppendUnescapedXlsx(Text& text, TextView escaped);
+
+inline Text UnescapeXlsx(TextView escaped)
+{
+    Text text;
+    AppendUnescapedXlsx(text, escaped);
+    return text;
+}
 
 // Ready to stand in an element or an attribute: XML's own escapes are applied as well.
 Text EscapeXlsx(TextView text);

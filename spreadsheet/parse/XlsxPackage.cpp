@@ -41,11 +41,11 @@ std::vector<Relationship> XlsxPackage::RelationshipsOf(TextView path) const
 
     std::vector<Relationship> relationships;
     Read(listPath, [&](XmlReader& xml) {
-        xml.ForEachChild(u"Relationship", [&] {
+        xml.ForEachChild("Relationship", [&] {
             Require(relationships.size() < kMaxRelationships, "too many relationships");
-            const Text type = xml.Attribute(u"Type");
+            const Text type = xml.Attribute("Type");
             relationships.push_back(
-                {xml.Attribute(u"Id"), type.substr(FolderOf(type).size()), Resolve(folder, xml.Attribute(u"Target"))});
+                {xml.Attribute("Id"), type.substr(FolderOf(type).size()), Resolve(folder, xml.Attribute("Target"))});
         });
     });
     return relationships;

@@ -69,21 +69,41 @@ Text FromIsoDate(TextView iso)
     return time == u"00:00:00" ? Text(date) : Text(date).append(u" ").append(time);
 }
 
-// A plain text or a series of formatted runs. Phonetic readings are siblings of these, and are passed over.
-Text ReadRichText(XmlReader& xml)
+// What a cell's type says of its value.
+enum class ValueKind
 {
-    Text text;
+    Number, // or an error such as #N/A
+    Shared,
+    Text,
+    Boolean,
+    Date,
+};
+
+ValueKind KindOf(TextView type)
+{
+    if (type == u"s")
+        return ValueKind::Shared;
+    if (type == u"str" || type == u"inlineStr")
+        return ValueKind::Text;
+    if (type == u"b")
+        return ValueKind::Boolean;
+    return type == u"d" ? ValueKind::Date : ValueKind::Number;
+}
+
+// A plain text or a series of formatted runs. Phonetic readings are siblings of these, and are passed over.
+void ReadRichText(XmlReader& xml, Text& text)
+{
+    text.clear();
     const auto appendContent = [&] {
-        text += UnescapeXlsx(xml.Content());
+        AppendUnescapedXlsx(text, xml.Content());
         Require(text.size() <= XmlInput::kMaxLookAhead, "a text is too long");
     };
-    xml.ForEachChild([&](TextView name) {
-        if (name == u"t")
+    xml.ForEachChild([&](ByteView name) {
+        if (name == "t")
             appendContent();
-        else if (name == u"r")
-            xml.ForEachChild(u"t", appendContent);
+        else if (name == "r")
+            xml.ForEachChild("t", appendContent);
     });
-    return text;
 }
 
 const Relationship* FindKind(const std::vector<Relationship>& relationships, TextView kind)
@@ -108,10 +128,13 @@ public:
         m_package.Read(workbook, [&](XmlReader& xml) { sheetPath = ReadWorkbook(xml, sheetIndex); });
         ReadIfPresent(u"styles", [this](XmlReader& xml) { ReadStyles(xml); });
         ReadIfPresent(u"sharedStrings", [this](XmlReader& xml) {
-            xml.ForEachChild(u"si", [&] { m_sheet.AddShared(ReadRichText(xml)); });
+            xml.ForEachChild("si", [&] {
+                ReadRichText(xml, m_text);
+                m_sheet.AddShared(m_text);
+            });
         });
         m_package.Read(sheetPath, [this](XmlReader& xml) {
-            xml.ForEachChild(u"sheetData", [&] { xml.ForEachChild(u"row", [&] { ReadRow(xml); }); });
+            xml.ForEachChild("sheetData", [&] { xml.ForEachChild("row", [&] { ReadRow(xml); }); });
         });
         return std::move(m_sheet);
     }
@@ -132,15 +155,15 @@ private:
         const auto readTab = [&] {
             if (!path.empty())
                 return;
-            const auto link = std::ranges::find(m_links, xml.Attribute(u"id"), &Relationship::id);
+            const auto link = std::ranges::find(m_links, xml.Attribute("id"), &Relationship::id);
             Require(link != m_links.end() && ++tabs <= m_links.size(), "a sheet has no file");
             if (link->kind == u"worksheet" && worksheets++ == sheetIndex)
                 path = link->target;
         };
-        xml.ForEachChild([&](TextView name) {
-            if (name == u"sheets")
-                xml.ForEachChild(u"sheet", readTab);
-            else if (name == u"workbookPr" && IsTrue(xml.Attribute(u"date1904")))
+        xml.ForEachChild([&](ByteView name) {
+            if (name == "sheets")
+                xml.ForEachChild("sheet", readTab);
+            else if (name == "workbookPr" && IsTrue(xml.Attribute("date1904")))
                 m_styles.SetDateSystem(DateSystem::From1904);
         });
         Require(!path.empty(), "no such sheet");
@@ -149,22 +172,22 @@ private:
 
     void ReadStyles(XmlReader& xml)
     {
-        const auto formatId = [&] { return ParseIndex(xml.Attribute(u"numFmtId")); };
-        const auto formatCode = [&] { return UnescapeXlsx(xml.Attribute(u"formatCode")); };
-        xml.ForEachChild([&](TextView name) {
-            if (name == u"numFmts")
-                xml.ForEachChild(u"numFmt", [&] { m_styles.DefineFormat(formatId(), formatCode()); });
-            else if (name == u"cellXfs")
-                xml.ForEachChild(u"xf", [&] { m_styles.AddStyle(formatId()); });
+        const auto formatId = [&] { return ParseIndex(xml.Attribute("numFmtId")); };
+        const auto formatCode = [&] { return UnescapeXlsx(xml.Attribute("formatCode")); };
+        xml.ForEachChild([&](ByteView name) {
+            if (name == "numFmts")
+                xml.ForEachChild("numFmt", [&] { m_styles.DefineFormat(formatId(), formatCode()); });
+            else if (name == "cellXfs")
+                xml.ForEachChild("xf", [&] { m_styles.AddStyle(formatId()); });
         });
     }
 
     // A row or a cell that does not say where it is follows the one before.
     void ReadRow(XmlReader& xml)
     {
-        if (const Text number = xml.Attribute(u"r"); !number.empty())
+        if (const Text number = xml.Attribute("r"); !number.empty())
             m_next.row = ParseRow(number);
-        xml.ForEachChild(u"c", [&] {
+        xml.ForEachChild("c", [&] {
             ReadCell(xml);
             ++m_next.column;
         });
@@ -173,37 +196,44 @@ private:
 
     void ReadCell(XmlReader& xml)
     {
-        Text type;
+        ValueKind kind = ValueKind::Number;
         uint32_t style = 0;
-        xml.ForEachAttribute([&](TextView name, TextView value) {
-            if (name == u"r")
+        xml.ForEachAttribute([&](ByteView name, TextView value) {
+            if (name == "r")
                 m_next = ParseReference(value);
-            else if (name == u"s")
+            else if (name == "s")
                 style = ParseIndex(value);
-            else if (name == u"t")
-                type = value;
+            else if (name == "t")
+                kind = KindOf(value);
         });
-        xml.ForEachChild([&](TextView name) {
-            if (name == u"v")
-                SetValue(type, style, xml.Content());
-            else if (name == u"is")
-                Set(ReadRichText(xml));
+        xml.ForEachChild([&](ByteView name) {
+            if (name == "v")
+                SetValue(kind, style, xml.Content());
+            else if (name == "is")
+            {
+                ReadRichText(xml, m_text);
+                Set(m_text);
+            }
         });
     }
 
-    void SetValue(TextView type, uint32_t style, const Text& content)
+    void SetValue(ValueKind kind, uint32_t style, TextView content)
     {
-        if (type == u"str" || type == u"inlineStr")
-            return Set(UnescapeXlsx(content));
+        if (kind == ValueKind::Text)
+        {
+            m_text.clear();
+            AppendUnescapedXlsx(m_text, content);
+            return Set(m_text);
+        }
 
         const TextView value = Trimmed(content);
         if (value.empty())
             return;
-        if (type == u"s")
+        if (kind == ValueKind::Shared)
             m_sheet.SetShared(m_next.row, m_next.column, ParseIndex(value));
-        else if (type == u"b")
+        else if (kind == ValueKind::Boolean)
             Set(BooleanText(IsTrue(value)));
-        else if (type == u"d")
+        else if (kind == ValueKind::Date)
             Set(FromIsoDate(value));
         else if (const std::optional<double> number = ParseNumber(value))
             Set(m_styles.Show(*number, style));
@@ -218,6 +248,7 @@ private:
     NumberStyles m_styles;
     Position m_next;
     Sheet m_sheet;
+    Text m_text; // of the cell being read, kept to be filled again without allocating
 };
 } // namespace
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "core/Text.h"
+#include "core/Bytes.h"
 #include "parse/ZipArchive.h"
 
 #include <optional>
 
 namespace QE
 {
-// The characters of an XML file in an archive, UTF-8 or UTF-16, unpacked only as far as they are looked at.
+// The characters of an XML file in an archive, unpacked only as far as they are looked at. They are handed out in
+// UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode.
 // Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call.
 class XmlInput
 {
@@ -17,7 +18,7 @@ public:
 
     XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry) {}
 
-    char16_t Peek(size_t ahead)
+    char Peek(size_t ahead)
     {
         while (ahead >= m_rest.size())
             Refill();
@@ -25,25 +26,28 @@ public:
     }
 
     // Passes over the text if it comes next.
-    bool Accept(TextView text);
+    bool Accept(ByteView text);
 
     // Takes characters that have been peeked at.
-    TextView Take(size_t count);
+    ByteView Take(size_t count);
 
     // Takes what comes before the end, and passes over the end.
-    TextView TakeUntil(TextView end);
+    ByteView TakeUntil(char end);
+    ByteView TakeUntil(ByteView end);
 
     // Unpacks what is left, for only then is the file's checksum known to be right.
     void Drain();
 
 private:
     void Refill();
+    void AppendUtf16(ByteView piece);
 
     ZipStream m_stream;
-    Bytes m_undecoded; // the start of a character that the last piece cut
     bool m_started = false;
     std::optional<std::endian> m_utf16;
-    Text m_decoded;
-    TextView m_rest; // the end of m_decoded
+    Bytes m_undecoded; // UTF-16 that the last piece cut within a character
+    Bytes m_buffer;    // what was taken, m_rest, and the start of a UTF-8 character that the last piece cut
+    ByteView m_rest;
+    size_t m_unchecked = 0;
 };
 } // namespace QE

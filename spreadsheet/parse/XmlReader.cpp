@@ -10,56 +10,86 @@ namespace
 {
 constexpr size_t kMaxDepth = 64;
 
-TextView LocalName(TextView name)
+ByteView LocalName(ByteView name)
 {
-    return name.substr(name.find(u':') + 1);
+    return name.substr(name.find(':') + 1);
+}
+
+ByteView Trimmed(ByteView text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // What stands between '&' and ';'.
-void AppendReference(Text& out, TextView reference)
+void AppendReference(Text& out, ByteView reference)
 {
-    constexpr std::pair<TextView, char16_t> kEntities[] = {
-        {u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}};
+    constexpr std::pair<ByteView, char16_t> kEntities[] = {
+        {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
     for (const auto& [name, character] : kEntities)
         if (reference == name)
             return out.push_back(character);
 
-    Require(reference.starts_with(u'#'), "an unknown entity");
-    const bool hex = reference.starts_with(u"#x");
-    const std::string digits = ToAscii(reference.substr(hex ? 2 : 1));
+    Require(reference.starts_with('#'), "an unknown entity");
+    const bool hex = reference.starts_with("#x");
+    const ByteView digits = reference.substr(hex ? 2 : 1);
     const char* const end = digits.data() + digits.size();
     uint32_t code = 0;
     const auto [stop, error] = std::from_chars(digits.data(), end, code, hex ? 16 : 10);
     Require(error == std::errc() && stop == end && AppendCodePoint(out, code), "not a character");
 }
 
-// XML reads every kind of line end as a line feed.
-void AppendLiteral(Text& out, TextView raw)
+// Most runs are short and ASCII, and are widened here without the decoder's set-up.
+void AppendRun(Text& out, ByteView run, bool ascii)
 {
-    for (size_t at = 0; (at = raw.find(u'\r')) != TextView::npos;)
-    {
-        out.append(raw.substr(0, at)).push_back(u'\n');
-        raw.remove_prefix(at + (raw.substr(at).starts_with(u"\r\n") ? 2 : 1));
-    }
-    out += raw;
+    if (!ascii)
+        return Require(AppendFromUtf8(out, run), "the XML is not Unicode");
+    for (const char c : run)
+        out.push_back(static_cast<char16_t>(c));
 }
 
-void AppendResolved(Text& out, TextView raw)
+// The text between two pieces of markup, or of a CDATA section, where references stand as they are. XML reads every
+// kind of line end as a line feed.
+void AppendText(Text& out, ByteView raw, bool resolveReferences)
 {
-    for (size_t start = 0; (start = raw.find(u'&')) != TextView::npos;)
+    constexpr char kHighBit = '\x80';
+
+    size_t plain = 0;
+    char highBits = 0; // of the run since plain
+    for (size_t at = 0; at < raw.size();)
     {
-        const size_t end = raw.find(u';', start);
-        Require(end != TextView::npos, "a reference is cut off");
-        AppendLiteral(out, raw.substr(0, start));
-        AppendReference(out, raw.substr(start + 1, end - start - 1));
-        raw.remove_prefix(end + 1);
+        const char c = raw[at];
+        if (c != '\r' && (c != '&' || !resolveReferences))
+        {
+            highBits |= c & kHighBit;
+            ++at;
+            continue;
+        }
+        AppendRun(out, raw.substr(plain, at - plain), !highBits);
+        highBits = 0;
+        if (c == '\r')
+        {
+            out.push_back(u'\n');
+            at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
+        }
+        else
+        {
+            const size_t end = raw.find(';', at);
+            Require(end != ByteView::npos, "a reference is cut off");
+            AppendReference(out, raw.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+        plain = at;
     }
-    AppendLiteral(out, raw);
+    AppendRun(out, raw.substr(plain), !highBits);
 }
 
-bool IsQuote(char16_t c)
+bool IsQuote(char c)
 {
-    return c == u'"' || c == u'\'';
+    return c == '"' || c == '\'';
 }
 } // namespace
 
@@ -70,44 +100,44 @@ XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry) : m_input
     }
 }
 
-Text XmlReader::Attribute(TextView name)
+Text XmlReader::Attribute(ByteView name)
 {
     Text found;
-    ForEachAttribute([&](TextView attribute, TextView value) {
+    ForEachAttribute([&](ByteView attribute, TextView value) {
         if (attribute == name)
             found = value;
     });
     return found;
 }
 
-Text XmlReader::Content()
+TextView XmlReader::Content()
 {
-    Text content;
+    m_content.clear();
     for (const size_t level = m_level; m_open.size() >= level;)
     {
-        ReadMarkup(&content);
-        Require(content.size() <= XmlInput::kMaxLookAhead, "an XML text is too large");
+        ReadMarkup(&m_content);
+        Require(m_content.size() <= XmlInput::kMaxLookAhead, "an XML text is too large");
     }
-    return content;
+    return m_content;
 }
 
 // Namespace declarations are passed over.
-bool XmlReader::TakeAttribute(TextView& rest, TextView& name, Text& value)
+bool XmlReader::TakeAttribute(ByteView& rest, ByteView& name, Text& value)
 {
-    for (size_t equals = 0; (equals = rest.find(u'=')) != TextView::npos;)
+    for (size_t equals = 0; (equals = rest.find('=')) != ByteView::npos;)
     {
-        const TextView fullName = Trimmed(rest.substr(0, equals));
+        const ByteView fullName = Trimmed(rest.substr(0, equals));
         rest = Trimmed(rest.substr(equals + 1));
-        const size_t close = !rest.empty() && IsQuote(rest.front()) ? rest.find(rest.front(), 1) : TextView::npos;
-        Require(close != TextView::npos, "an attribute is not quoted");
-        const TextView raw = rest.substr(1, close - 1);
+        const size_t close = !rest.empty() && IsQuote(rest.front()) ? rest.find(rest.front(), 1) : ByteView::npos;
+        Require(close != ByteView::npos, "an attribute is not quoted");
+        const ByteView raw = rest.substr(1, close - 1);
         rest.remove_prefix(close + 1);
-        if (fullName.starts_with(u"xmlns"))
+        if (fullName.starts_with("xmlns"))
             continue;
 
         name = LocalName(fullName);
         value.clear();
-        AppendResolved(value, raw);
+        AppendText(value, raw, true);
         return true;
     }
     return false;
@@ -124,50 +154,50 @@ bool XmlReader::NextChild(size_t parentLevel)
 // Reads through the next tag, comment or the like, adding any text to the content. True when it begins an element.
 bool XmlReader::ReadMarkup(Text* content)
 {
-    if (const TextView text = m_input.TakeUntil(u"<"); content)
-        AppendResolved(*content, text);
+    if (const ByteView text = m_input.TakeUntil('<'); content)
+        AppendText(*content, text, true);
 
-    if (m_input.Accept(u"/"))
+    switch (m_input.Peek(0))
     {
-        Require(!m_open.empty() && Trimmed(m_input.TakeUntil(u">")) == m_open.back(), "the tags do not match");
+    case '/':
+        m_input.Take(1);
+        Require(!m_open.empty() && Trimmed(m_input.TakeUntil('>')) == m_open.back(), "the tags do not match");
         m_open.pop_back();
-    }
-    else if (m_input.Accept(u"?"))
-    {
-        m_input.TakeUntil(u"?>");
-    }
-    else if (m_input.Accept(u"!--"))
-    {
-        m_input.TakeUntil(u"-->");
-    }
-    else if (m_input.Accept(u"!"))
-    {
-        Require(m_input.Accept(u"[CDATA["), "document types are not allowed in a package");
-        if (const TextView text = m_input.TakeUntil(u"]]>"); content)
-            AppendLiteral(*content, text);
-    }
-    else
-    {
+        return false;
+    case '?':
+        m_input.Take(1);
+        m_input.TakeUntil("?>");
+        return false;
+    case '!':
+        if (m_input.Accept("!--"))
+        {
+            m_input.TakeUntil("-->");
+            return false;
+        }
+        Require(m_input.Accept("![CDATA["), "document types are not allowed in a package");
+        if (const ByteView text = m_input.TakeUntil("]]>"); content)
+            AppendText(*content, text, false);
+        return false;
+    default:
         ReadStartTag();
         return true;
     }
-    return false;
 }
 
 void XmlReader::ReadStartTag()
 {
     size_t size = 0;
-    for (char16_t c = 0, quote = 0; (c = m_input.Peek(size)) != u'>' || quote; ++size)
+    for (char c = 0, quote = 0; (c = m_input.Peek(size)) != '>' || quote; ++size)
     {
-        Require(c != u'<', "a tag is not closed");
+        Require(c != '<', "a tag is not closed");
         if (quote ? c == quote : IsQuote(c))
-            quote = quote ? u'\0' : c;
+            quote = quote ? '\0' : c;
     }
-    TextView tag = m_input.Take(size + 1).substr(0, size);
-    const bool empty = tag.ends_with(u'/');
+    ByteView tag = m_input.Take(size + 1).substr(0, size);
+    const bool empty = tag.ends_with('/');
     tag.remove_suffix(empty ? 1 : 0);
 
-    const TextView name = tag.substr(0, std::ranges::find_if(tag, IsBlank) - tag.begin());
+    const ByteView name = tag.substr(0, std::ranges::find_if(tag, IsBlank) - tag.begin());
     m_name = LocalName(name);
     m_attributes = tag.substr(name.size());
     m_level = m_open.size() + 1;

@@ -184,11 +184,19 @@ TEST(Xlsx, KeepsCharactersThatStraddleItsBuffers)
     EXPECT_TRUE(Show(Zipped(PackageOf(rows))) == Repeat(ToUtf8(u"가\n😀b"), 8000));
 }
 
+// The file is unpacked in pieces of 32 KB, and one of them ends between the halves of an emoji. A half alone is no
+// character.
 TEST(Xlsx, ReadsXmlInUtf16)
 {
+    std::u16string text = u"x";
+    for (int i = 0; i < 12'000; ++i)
+        text += u"가😀";
     PackageFiles files = PackageOf(R"(<row><c t="s"><v>0</v></c></row>)");
-    files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>가</t></si></sst>").Release();
-    EXPECT_EQ(Show(Zipped(files)), ToUtf8(u"가"));
+    files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>" + text + u"</t></si></sst>").Release();
+    EXPECT_TRUE(Show(Zipped(files)) == ToUtf8(text));
+
+    files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>\xD83D</t></si></sst>").Release();
+    EXPECT_EQ(Show(Zipped(files)), kRefused);
 }
 
 TEST(Xlsx, RefusesXmlThatUnpacksWithoutBound)

@@ -4,7 +4,9 @@
 //   SheetProbe write FOLDER  makes a formatted workbook of each dump there, which is in the ANSI code page
 //   SheetProbe time FILE     prints the milliseconds to fetch every cell, the characters got and the peak memory
 //   SheetProbe compose DUMP  makes the workbook of one dump, and prints the milliseconds from the first cell to saved
+//   SheetProbe inflate FILE ENTRY  prints the milliseconds that zlib alone takes to inflate that entry, and its size
 #include "QuarnExcel.h"
+#include "parse/ZipArchive.h"
 
 #include <windows.h>
 
@@ -12,9 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <psapi.h>
 #include <sstream>
+#include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace
 {
@@ -114,10 +119,44 @@ void TimeComposing(const char* dump)
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
     std::cout << time.count() << '\n';
 }
+
+// The floor of reading an .xlsx file: its sheet's XML unpacked into a buffer that is used again, checked for nothing.
+bool TimeInflate(const char* path, const char* entryName)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    const QE::ZipArchive archive(file);
+    const QE::ZipEntry* entry = archive.Find(QE::FromAscii(entryName));
+    if (!entry)
+        return false;
+    const std::string_view packed = archive.PackedData(*entry);
+
+    const auto start = std::chrono::steady_clock::now();
+    z_stream stream{};
+    inflateInit2(&stream, -MAX_WBITS);
+    stream.next_in = reinterpret_cast<const Bytef*>(packed.data());
+    stream.avail_in = static_cast<uInt>(packed.size());
+    std::vector<Bytef> piece(0x8000);
+    uint64_t size = 0;
+    int result = Z_OK;
+    while (result == Z_OK)
+    {
+        stream.next_out = piece.data();
+        stream.avail_out = static_cast<uInt>(piece.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        size += piece.size() - stream.avail_out;
+    }
+    inflateEnd(&stream);
+    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    std::cout << time.count() << ' ' << size << '\n';
+    return result == Z_STREAM_END;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string_view(argv[1]) == "inflate")
+        return TimeInflate(argv[2], argv[3]) ? 0 : 1;
     if (argc != 3)
         return 2;
     const std::string_view command = argv[1];

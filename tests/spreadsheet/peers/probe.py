@@ -7,8 +7,8 @@ WINE = pathlib.Path(__file__).resolve().parents[3] / "scripts" / "wine"
 CELL_END, ROW_END = "\x1f", "\x1e"
 
 
-def run(program, command, path):
-    arguments = [WINE, program, command, f"Z:{path}"]
+def run(program, command, path, *more):
+    arguments = [WINE, program, command, f"Z:{path}", *more]
     return subprocess.run(arguments, check=True, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True).stdout
 
 
