@@ -35,7 +35,9 @@ protected:
         m_request.ClearParams();
         m_request.SetUrl(url).AddParam("mode", "get_company_org");
         m_response.Reset();
-        return Execute();
+        CEHttp client(m_request, m_response);
+        client.SetExtraFlags(m_extraFlags);
+        return client.Execute();
     }
 
     void ExpectRaw(const std::string& reply)
@@ -46,6 +48,7 @@ protected:
 
     CEHttp::Request m_request;
     CEHttp::XmlResponse m_response;
+    DWORD m_extraFlags = 0;
 };
 
 TEST_F(Http, APostIsTheFormAndHeadersThatTheServerReliesOn)
@@ -162,11 +165,16 @@ TEST_F(Http, AReusedResponseHoldsOnlyTheLatestReply)
     EXPECT_EQ(m_response.GetDocument().GetChildCount(), 0);
 }
 
-TEST_F(Http, OnlyATrustedCertificateIsAccepted)
+TEST_F(Http, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
 {
-    EXPECT_EQ(ListMembers(MemberPage(Port::UnknownIssuer)), ERROR_INTERNET_INVALID_CA);
-    EXPECT_EQ(ListMembers(MemberPage(Port::WrongName)), ERROR_INTERNET_SEC_CERT_CN_INVALID);
-    EXPECT_EQ(ListMembers(MemberPage(Port::Expired)), ERROR_INTERNET_SEC_CERT_DATE_INVALID);
+    for (const DWORD flags : {0UL, static_cast<unsigned long>(INTERNET_FLAG_IGNORE_CERT_CN_INVALID |
+                                                              INTERNET_FLAG_IGNORE_CERT_DATE_INVALID)})
+    {
+        m_extraFlags = flags;
+        EXPECT_EQ(ListMembers(MemberPage(Port::UnknownIssuer)), ERROR_INTERNET_INVALID_CA) << flags;
+        EXPECT_EQ(ListMembers(MemberPage(Port::WrongName)), ERROR_INTERNET_SEC_CERT_CN_INVALID) << flags;
+        EXPECT_EQ(ListMembers(MemberPage(Port::Expired)), ERROR_INTERNET_SEC_CERT_DATE_INVALID) << flags;
+    }
     EXPECT_TRUE(server::Requests().empty());
 
     EXPECT_EQ(ListMembers(MemberPage(Port::Https)), 0);

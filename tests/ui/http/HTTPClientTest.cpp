@@ -136,10 +136,15 @@ TEST_F(FormClient, OnlyAGatewayTimeOutIsTriedAgainFiveTimesInAll)
     }
 }
 
-TEST_F(FormClient, OnlyATrustedCertificateIsAccepted)
+TEST_F(FormClient, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
 {
-    for (const Port port : {Port::UnknownIssuer, Port::WrongName, Port::Expired})
-        EXPECT_FALSE(ListMembers(test::MemberPage(port)));
+    for (const DWORD flags : {0UL, static_cast<unsigned long>(INTERNET_FLAG_IGNORE_CERT_CN_INVALID |
+                                                              INTERNET_FLAG_IGNORE_CERT_DATE_INVALID)})
+    {
+        m_client.SetExtraFlags(flags);
+        for (const Port port : {Port::UnknownIssuer, Port::WrongName, Port::Expired})
+            EXPECT_FALSE(ListMembers(test::MemberPage(port))) << flags << ' ' << static_cast<int>(port);
+    }
     EXPECT_TRUE(server::Requests().empty());
     EXPECT_TRUE(ListMembers(test::MemberPage(Port::Https)));
 }

@@ -44,6 +44,7 @@ public:
     void SetProgressWindow(HWND box) { m_progress = box; }
     // Uses the caller's internet handle instead of opening one, and leaves it open.
     void ShareSession(HINTERNET session) { m_sharedSession = session; }
+    // OR-ed into the request's flags, but for those that would relax the certificate checks, which are dropped.
     void SetExtraFlags(DWORD flags) { m_extraFlags = flags; }
     void AddHeaderLine(ETextView line) { m_extraHeaders.Add(line); }
 

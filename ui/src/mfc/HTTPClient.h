@@ -54,6 +54,7 @@ public:
 
     // Connecting, each send and each receive may take twice this long.
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // OR-ed into each request's flags, but for those that would relax the certificate checks, which are dropped.
     void SetExtraFlags(DWORD flags) { m_extraFlags = flags; }
 
     // An address without a scheme is an http one; one without a path gets "/".

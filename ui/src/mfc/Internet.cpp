@@ -30,8 +30,8 @@ UniqueInternet OpenRequest(HINTERNET connection, const char* method, const char*
                            DWORD flags, int timeoutMs)
 {
     std::array<const char*, 4> acceptTypes{"text/html", "text/xml", "*/*", nullptr};
-    UniqueInternet request(HttpOpenRequestA(connection, method, object, version, "", acceptTypes.data(),
-                                            flags | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT, 0));
+    flags = (flags & ~kCertificateRelaxingFlags) | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+    UniqueInternet request(HttpOpenRequestA(connection, method, object, version, "", acceptTypes.data(), flags, 0));
     if (!request)
         return request;
     for (const DWORD option :

@@ -22,10 +22,16 @@ constexpr DWORD kErrorShortBody = ERROR_INTERNET_CONNECTION_ABORTED;
 // No flag of ours relaxes the certificate checks. The failure lines of the log say so with this number.
 constexpr int kIgnoredCertificateErrors = 0;
 
+// The request flags that would let an exchange past a certificate the platform refused. OpenRequest drops them,
+// whoever sets them.
+constexpr DWORD kCertificateRelaxingFlags =
+    INTERNET_FLAG_IGNORE_CERT_CN_INVALID | INTERNET_FLAG_IGNORE_CERT_DATE_INVALID;
+
 [[nodiscard]] UniqueInternet OpenSession(const char* userAgent);
 [[nodiscard]] UniqueInternet Connect(HINTERNET session, const char* host, int port);
 
-// A request that is neither cached nor redirected. `timeoutMs` bounds connecting, each send and each receive.
+// A request that is neither cached nor redirected, and whose certificate is always checked. `timeoutMs` bounds
+// connecting, each send and each receive.
 [[nodiscard]] UniqueInternet OpenRequest(HINTERNET connection, const char* method, const char* object,
                                          const char* version, DWORD flags, int timeoutMs);
 
