@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using Framing = server::Framing;
 using Method = CEHttp::Request::Method;
 using Param = CEHttp::_PARAM;
 using namespace std::string_literals;
@@ -148,6 +149,37 @@ TEST_F(Http, RepliesAreReadInEitherCharsetAndEveryFraming)
     }
 }
 
+TEST_F(Http, AnXmlReplyIsWholeInEveryFramingOnlyWhenItsDocumentIs)
+{
+    server::LoadSampleCompany();
+    ASSERT_EQ(ListMembers(MemberPage()), 0);
+    const std::string whole = m_response.GetText();
+    for (const Framing framing : {Framing::Length, Framing::Chunks, Framing::Close})
+    {
+        server::Send("/member.jsp", framing, server::Nth(1));
+        EXPECT_EQ(ListMembers(MemberPage()), 0) << static_cast<int>(framing);
+        EXPECT_EQ(m_response.GetText(), whole) << static_cast<int>(framing);
+    }
+
+    const struct
+    {
+        const char* name;
+        Framing framing;
+        int bytes;
+    } cuts[] = {
+        {"inside a chunk", Framing::Chunks, -10},
+        {"between chunks", Framing::Chunks, 8 * server::kChunkBytes},
+        {"without a length", Framing::Close, -10},
+    };
+    for (const auto& [name, framing, bytes] : cuts)
+    {
+        server::Cut("/member.jsp", bytes, server::Nth(1), framing);
+        EXPECT_EQ(ListMembers(MemberPage()), EHttp::kErrorShortBody) << name;
+        const char* kept = m_response.GetText();
+        EXPECT_TRUE(kept && *kept && whole.starts_with(kept)) << name << ": what did arrive is kept";
+    }
+}
+
 TEST_F(Http, AReusedResponseHoldsOnlyTheLatestReply)
 {
     server::LoadSampleCompany();
@@ -213,7 +245,7 @@ TEST_F(Http, ARequestWithoutAMethodIsAnError)
 TEST_F(Http, ACookiesValueReachesNeitherTheTraceNorTheLog)
 {
     ExpectRaw("HTTP/1.1 200 OK\r\nSet-Cookie: SID=secret1; Path=/raw\r\nset-cookie: low=secret2; Path=/raw\r\n"
-              "Set-Cookie: secret3\r\nConnection: close\r\n\r\n");
+              "Set-Cookie: secret3\r\nContent-Length: 0\r\n\r\n");
     m_request.m_trace = true;
     CEHttp client(m_request, m_response);
     const test::TempFolder folder;
@@ -288,7 +320,9 @@ TEST_F(HttpProgress, ShowsPercentOfAKnownLengthAndKilobytesOfChunks)
     EXPECT_THAT(m_shown, ElementsAre(kPreparing, kLoading, "close"));
     EXPECT_EQ(m_position, 100);
 
-    EXPECT_EQ(Download("Transfer-Encoding: chunked\r\n\r\n800\r\n" + std::string(0x800, ' ') + "\r\n0\r\n\r\n"), 0);
+    EXPECT_EQ(
+        Download("Transfer-Encoding: chunked\r\n\r\n800\r\n<a>" + std::string(0x800 - 7, ' ') + "</a>\r\n0\r\n\r\n"),
+        0);
     EXPECT_THAT(m_shown, testing::Contains("다운로드 : 2 KB"));
 }
 

@@ -76,6 +76,14 @@ int64_t AnnouncedLength(HINTERNET request)
     return text ? std::max(StrToInt64(text->c_str(), 0, kUnknownLength), kUnknownLength) : kUnknownLength;
 }
 
+bool IsXmlType(ETextView contentType)
+{
+    constexpr ETextView kSuffix = "+xml";
+    const ETextView type = ETextView(contentType.substr(0, contentType.find(';'))).Trimmed();
+    return type.EqualsNoCase("text/xml") || type.EqualsNoCase("application/xml") ||
+           (type.size() > kSuffix.size() && ETextView(type.substr(type.size() - kSuffix.size())).EqualsNoCase(kSuffix));
+}
+
 int64_t StrToInt64(const char* text, int length, int64_t fallback)
 {
     return EAtoi64(ETextView::Counted(text, length), fallback);

@@ -16,7 +16,8 @@ namespace EHttp
 constexpr int kDefaultTimeoutMs = 10'000;
 constexpr int64_t kUnknownLength = -1;
 
-// The reason when a body ends before its announced length, which WinINet may take for a normal end.
+// The reason when a body ends before its announced length, or an XML body before its document does; WinINet may
+// take either for a normal end.
 constexpr DWORD kErrorShortBody = ERROR_INTERNET_CONNECTION_ABORTED;
 
 // No flag of ours relaxes the certificate checks. The failure lines of the log say so with this number.
@@ -44,6 +45,10 @@ constexpr DWORD kCertificateRelaxingFlags =
 
 // The reply's Content-Length, in whatever letter case the header came, or kUnknownLength.
 [[nodiscard]] int64_t AnnouncedLength(HINTERNET request);
+
+// Whether a Content-Type value names an XML document: text/xml, application/xml or a type ending in "+xml", in any
+// letter case, whatever its parameters.
+[[nodiscard]] bool IsXmlType(ETextView contentType);
 
 // Blanks, one sign, then only digits; anything else, or an empty text, gives `fallback`.
 // A length of 0 means up to the NUL.
