@@ -70,8 +70,10 @@ void MeasureRequests()
 void MeasureGrowth(const char* what, const char* against, int size)
 {
     server::Reset();
-    server::Answer("/large", 200, std::string(size, 'x'));
-    server::Answer("/small", 200, std::string(size / 10, 'x'));
+    // The server calls every answer XML, which the client then reads through.
+    const auto document = [](int length) { return "<a>" + std::string(length - 7, 'x') + "</a>"; };
+    server::Answer("/large", 200, document(size));
+    server::Answer("/small", 200, document(size / 10));
     CHTTPClient client;
     Require(client.Open());
     const auto read = [&client](const char* page, int expected) {

@@ -30,7 +30,8 @@ CEString Fill(std::string pattern, std::string_view text)
     for (size_t at = pattern.find(kPlace); at != std::string::npos; at = pattern.find(kPlace, at + text.size()))
         pattern.replace(at, kPlace.size(), text);
 
-    // CEHttp knows the scheme in lower case only, and would send "HTTPS://" in the clear.
+    // A scheme has no letter case, and the HTTP clients compare it so. Folded here, the address reads the same in
+    // every log line that names it.
     constexpr std::string_view kSecure = "https:";
     if (ETextView(pattern).Range(0, kSecure.size()).EqualsNoCase(kSecure))
         pattern.replace(0, kSecure.size(), kSecure);

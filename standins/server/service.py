@@ -48,7 +48,7 @@ class Service:
         with self._lock:
             self._requests.append(request)
             fault = faults.due(self._faults, request.path, mode)
-            if fault and fault.action not in ("cut", "stall"):
+            if fault and fault.action not in ("cut", "stall", "send"):
                 return Reply(fault.number, fault.data), fault
             return self._run_page(PAGES.get((request.path, mode)), fields), fault
 

@@ -27,6 +27,13 @@ void OrderFault(const std::string& target, const char* action, int number, const
           {target, action, std::to_string(number), data, std::to_string(turns.first), std::to_string(turns.times)});
 }
 
+// As standins/server/web.py names them.
+std::string FramingName(Framing framing)
+{
+    constexpr std::array kNames{"length", "chunks", "close"};
+    return kNames.at(static_cast<size_t>(framing));
+}
+
 } // namespace
 
 std::string Host(Port port)
@@ -137,14 +144,19 @@ void StaySilent(const std::string& target, Turns turns)
     OrderFault(target, "silence", 0, {}, turns);
 }
 
-void Cut(const std::string& target, int bytes, Turns turns)
+void Send(const std::string& target, Framing framing, Turns turns)
 {
-    OrderFault(target, "cut", bytes, {}, turns);
+    OrderFault(target, "send", 0, FramingName(framing), turns);
+}
+
+void Cut(const std::string& target, int bytes, Turns turns, Framing framing)
+{
+    OrderFault(target, "cut", bytes, FramingName(framing), turns);
 }
 
 void Stall(const std::string& target, int bytes, Turns turns)
 {
-    OrderFault(target, "stall", bytes, {}, turns);
+    OrderFault(target, "stall", bytes, FramingName(Framing::Length), turns);
 }
 
 } // namespace test::server

@@ -85,9 +85,26 @@ void Answer(const std::string& target, int status, const std::string& body, Turn
 void AnswerRaw(const std::string& target, const std::string& bytes, Turns turns = {}); // then hangs up
 void StaySilent(const std::string& target, Turns turns = {});
 
-// The page does its work and announces its whole body, but sends only so many bytes of it (all but so many, when
-// negative). Then it hangs up, or waits for the client to.
-void Cut(const std::string& target, int bytes, Turns turns = {});
+// How a reply tells where its body ends: its head gives the length, the body comes in chunks that end with an empty
+// one, or the server hangs up after it.
+enum class Framing
+{
+    Length,
+    Chunks,
+    Close
+};
+
+// The page does its work and sends its whole reply in that framing. Then it hangs up.
+void Send(const std::string& target, Framing framing, Turns turns = {});
+
+// The size of each chunk but the last ones, so that a cut of a multiple of it falls between chunks.
+constexpr int kChunkBytes = 16;
+
+// The page does its work but sends only so many bytes of its body (all but so many, when negative), and nothing that
+// ends it: the head announces the whole length, or the chunk that the cut falls in is announced whole and the last,
+// empty chunk never comes. Then it hangs up.
+void Cut(const std::string& target, int bytes, Turns turns = {}, Framing framing = Framing::Length);
+// The same under a length, but then it waits for the client to hang up.
 void Stall(const std::string& target, int bytes, Turns turns = {});
 
 } // namespace test::server

@@ -16,10 +16,9 @@ TEST(HttpRequest, AnAddressGetsItsSchemesPortUnlessItNamesOne)
         Scheme scheme;
         int port;
     } cases[] = {
-        {"https://host/a.jsp", Scheme::Https, 443},
-        {"http://host/a.jsp", Scheme::Http, 80},
-        {"http://host:8080/a.jsp", Scheme::Http, 8080},
-        {"HTTP://host/a.jsp", Scheme::Unknown, 80},
+        {"https://host/a.jsp", Scheme::Https, 443},     {"http://host/a.jsp", Scheme::Http, 80},
+        {"http://host:8080/a.jsp", Scheme::Http, 8080}, {"HTTPS://host/a.jsp", Scheme::Https, 443},
+        {"Http://host:8080/a.jsp", Scheme::Http, 8080}, {"ftp://host/a.jsp", Scheme::Unknown, 80},
     };
     for (const auto& expected : cases)
     {

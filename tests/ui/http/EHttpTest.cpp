@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using Framing = server::Framing;
 using Method = CEHttp::Request::Method;
 using Param = CEHttp::_PARAM;
 using namespace std::string_literals;
@@ -35,7 +36,9 @@ protected:
         m_request.ClearParams();
         m_request.SetUrl(url).AddParam("mode", "get_company_org");
         m_response.Reset();
-        return Execute();
+        CEHttp client(m_request, m_response);
+        client.SetExtraFlags(m_extraFlags);
+        return client.Execute();
     }
 
     void ExpectRaw(const std::string& reply)
@@ -46,6 +49,7 @@ protected:
 
     CEHttp::Request m_request;
     CEHttp::XmlResponse m_response;
+    DWORD m_extraFlags = 0;
 };
 
 TEST_F(Http, APostIsTheFormAndHeadersThatTheServerReliesOn)
@@ -145,6 +149,37 @@ TEST_F(Http, RepliesAreReadInEitherCharsetAndEveryFraming)
     }
 }
 
+TEST_F(Http, AnXmlReplyIsWholeInEveryFramingOnlyWhenItsDocumentIs)
+{
+    server::LoadSampleCompany();
+    ASSERT_EQ(ListMembers(MemberPage()), 0);
+    const std::string whole = m_response.GetText();
+    for (const Framing framing : {Framing::Length, Framing::Chunks, Framing::Close})
+    {
+        server::Send("/member.jsp", framing, server::Nth(1));
+        EXPECT_EQ(ListMembers(MemberPage()), 0) << static_cast<int>(framing);
+        EXPECT_EQ(m_response.GetText(), whole) << static_cast<int>(framing);
+    }
+
+    const struct
+    {
+        const char* name;
+        Framing framing;
+        int bytes;
+    } cuts[] = {
+        {"inside a chunk", Framing::Chunks, -10},
+        {"between chunks", Framing::Chunks, 8 * server::kChunkBytes},
+        {"without a length", Framing::Close, -10},
+    };
+    for (const auto& [name, framing, bytes] : cuts)
+    {
+        server::Cut("/member.jsp", bytes, server::Nth(1), framing);
+        EXPECT_EQ(ListMembers(MemberPage()), EHttp::kErrorShortBody) << name;
+        const char* kept = m_response.GetText();
+        EXPECT_TRUE(kept && *kept && whole.starts_with(kept)) << name << ": what did arrive is kept";
+    }
+}
+
 TEST_F(Http, AReusedResponseHoldsOnlyTheLatestReply)
 {
     server::LoadSampleCompany();
@@ -162,14 +197,29 @@ TEST_F(Http, AReusedResponseHoldsOnlyTheLatestReply)
     EXPECT_EQ(m_response.GetDocument().GetChildCount(), 0);
 }
 
-TEST_F(Http, OnlyATrustedCertificateIsAccepted)
+TEST_F(Http, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
 {
-    EXPECT_EQ(ListMembers(MemberPage(Port::UnknownIssuer)), ERROR_INTERNET_INVALID_CA);
-    EXPECT_EQ(ListMembers(MemberPage(Port::WrongName)), ERROR_INTERNET_SEC_CERT_CN_INVALID);
-    EXPECT_EQ(ListMembers(MemberPage(Port::Expired)), ERROR_INTERNET_SEC_CERT_DATE_INVALID);
+    for (const DWORD flags : {0UL, static_cast<unsigned long>(INTERNET_FLAG_IGNORE_CERT_CN_INVALID |
+                                                              INTERNET_FLAG_IGNORE_CERT_DATE_INVALID)})
+    {
+        m_extraFlags = flags;
+        EXPECT_EQ(ListMembers(MemberPage(Port::UnknownIssuer)), ERROR_INTERNET_INVALID_CA) << flags;
+        EXPECT_EQ(ListMembers(MemberPage(Port::WrongName)), ERROR_INTERNET_SEC_CERT_CN_INVALID) << flags;
+        EXPECT_EQ(ListMembers(MemberPage(Port::Expired)), ERROR_INTERNET_SEC_CERT_DATE_INVALID) << flags;
+    }
     EXPECT_TRUE(server::Requests().empty());
 
     EXPECT_EQ(ListMembers(MemberPage(Port::Https)), 0);
+    EXPECT_NE(m_response.FindNode("item"), nullptr);
+}
+
+TEST_F(Http, AnHttpsAddressInCapitalsGoesOverTls)
+{
+    m_request.m_timeoutMs = test::kShortTimeoutMs;
+    EXPECT_GT(ListMembers("HTTPS://" + server::Host(Port::Http) + "/member.jsp"), 0);
+    EXPECT_TRUE(server::Requests().empty()) << "the form went out in the clear";
+
+    EXPECT_EQ(ListMembers("HTTPS://" + server::Host(Port::Https) + "/member.jsp"), 0);
     EXPECT_NE(m_response.FindNode("item"), nullptr);
 }
 
@@ -195,7 +245,7 @@ TEST_F(Http, ARequestWithoutAMethodIsAnError)
 TEST_F(Http, ACookiesValueReachesNeitherTheTraceNorTheLog)
 {
     ExpectRaw("HTTP/1.1 200 OK\r\nSet-Cookie: SID=secret1; Path=/raw\r\nset-cookie: low=secret2; Path=/raw\r\n"
-              "Set-Cookie: secret3\r\nConnection: close\r\n\r\n");
+              "Set-Cookie: secret3\r\nContent-Length: 0\r\n\r\n");
     m_request.m_trace = true;
     CEHttp client(m_request, m_response);
     const test::TempFolder folder;
@@ -270,7 +320,9 @@ TEST_F(HttpProgress, ShowsPercentOfAKnownLengthAndKilobytesOfChunks)
     EXPECT_THAT(m_shown, ElementsAre(kPreparing, kLoading, "close"));
     EXPECT_EQ(m_position, 100);
 
-    EXPECT_EQ(Download("Transfer-Encoding: chunked\r\n\r\n800\r\n" + std::string(0x800, ' ') + "\r\n0\r\n\r\n"), 0);
+    EXPECT_EQ(
+        Download("Transfer-Encoding: chunked\r\n\r\n800\r\n<a>" + std::string(0x800 - 7, ' ') + "</a>\r\n0\r\n\r\n"),
+        0);
     EXPECT_THAT(m_shown, testing::Contains("다운로드 : 2 KB"));
 }
 

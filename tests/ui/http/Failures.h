@@ -30,13 +30,28 @@ inline auto Failures()
             return MemberPage();
         };
     };
+    // Through WinINet the end of a chunked or close-delimited reply that broke off looks like a normal end.
+    const auto cut = [](int bytes, server::Framing framing) {
+        return [=] {
+            server::Cut("/member.jsp", bytes, {}, framing);
+            return MemberPage();
+        };
+    };
     return std::to_array<Failure>({
         {"refused connection", [] { return "http://127.0.0.1:1/member.jsp"; }},
         {"silence", after(server::StaySilent)},
         {"hang-up before the head", after(server::AnswerRaw, "")},
-        {"stalled body", after(server::Stall, 20)},
-        {"body one byte short", after(server::Cut, -1)},
-        {"no body at all", after(server::Cut, 0)},
+        {"stalled body",
+         [] {
+             server::Stall("/member.jsp", 20);
+             return MemberPage();
+         }},
+        {"body one byte short", cut(-1, server::Framing::Length)},
+        {"no body at all", cut(0, server::Framing::Length)},
+        {"cut inside a chunk", cut(-10, server::Framing::Chunks)},
+        {"cut between chunks", cut(2 * server::kChunkBytes, server::Framing::Chunks)},
+        {"cut without a length", cut(-10, server::Framing::Close)},
+        {"no body and no length", cut(0, server::Framing::Close)},
         {"short body, header in lower case",
          after(server::AnswerRaw, "HTTP/1.1 200 OK\r\ncontent-length: 99\r\n\r\n<a/>")},
         {"unreadable status line", after(server::AnswerRaw, "HTTP/1.1 fine OK\r\nContent-Length: 4\r\n\r\n<a/>")},

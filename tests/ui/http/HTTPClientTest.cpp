@@ -9,6 +9,8 @@
 namespace
 {
 namespace server = test::server;
+using namespace std::string_literals;
+using server::Framing;
 using server::Port;
 
 TEST(FormClientAddress, IsSplitIntoSchemeHostPortAndPath)
@@ -89,6 +91,53 @@ TEST_F(FormClient, AnAnswerArrivesWholeInEveryFraming)
     }
 }
 
+TEST_F(FormClient, AnXmlAnswerIsWholeInEveryFramingOnlyWhenItsDocumentIs)
+{
+    server::LoadSampleCompany();
+    ASSERT_TRUE(ListMembers(test::MemberPage()));
+    const std::string whole(m_client.GetAnswer().View());
+    for (const Framing framing : {Framing::Length, Framing::Chunks, Framing::Close})
+    {
+        server::Send("/member.jsp", framing, server::Nth(1));
+        EXPECT_TRUE(ListMembers(test::MemberPage())) << static_cast<int>(framing);
+        EXPECT_TRUE(m_client.GetAnswer() == whole) << static_cast<int>(framing);
+    }
+
+    const struct
+    {
+        const char* name;
+        Framing framing;
+        int bytes;
+    } cuts[] = {
+        {"inside a chunk", Framing::Chunks, -10},
+        {"between chunks", Framing::Chunks, 8 * server::kChunkBytes},
+        {"without a length", Framing::Close, -10},
+    };
+    for (const auto& [name, framing, bytes] : cuts)
+    {
+        server::Cut("/member.jsp", bytes, server::Nth(1), framing);
+        EXPECT_FALSE(ListMembers(test::MemberPage())) << name;
+        EXPECT_EQ(m_client.GetError(), EHttp::kErrorShortBody) << name;
+    }
+}
+
+TEST_F(FormClient, AnAnswerIsJudgedAsXmlByItsContentType)
+{
+    const std::pair<const char*, bool> types[] = {
+        {"text/xml", true},
+        {"Application/XML; charset=UTF-8", true},
+        {"application/rss+xml", true},
+        {"text/plain; format=xml", false},
+        {"text/html", false},
+    };
+    for (const auto& [type, isXml] : types)
+    {
+        server::AnswerRaw("/raw", "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: "s + type + "\r\n\r\n<a>1</a",
+                          server::Nth(1));
+        EXPECT_EQ(Post(server::Url("/raw")), !isXml) << type;
+    }
+}
+
 TEST_F(FormClient, NothingOfOneRequestCarriesOverToTheNext)
 {
     m_client.AddParam("lost", "1");
@@ -128,18 +177,23 @@ TEST_F(FormClient, OnlyAGatewayTimeOutIsTriedAgainFiveTimesInAll)
     {
         SCOPED_TRACE(testing::Message() << times << " x " << status);
         server::Reset();
-        server::Answer("/member.jsp", status, "busy", {1, times});
-        server::Answer("/member.jsp", 200, "done");
+        server::Answer("/member.jsp", status, "<busy/>", {1, times});
+        server::Answer("/member.jsp", 200, "<done/>");
         EXPECT_EQ(ListMembers(test::MemberPage()), succeeds);
-        EXPECT_STREQ(m_client.GetAnswer().c_str(), succeeds ? "done" : "busy");
+        EXPECT_STREQ(m_client.GetAnswer().c_str(), succeeds ? "<done/>" : "<busy/>");
         EXPECT_EQ(server::Requests("get_company_org").size(), requests);
     }
 }
 
-TEST_F(FormClient, OnlyATrustedCertificateIsAccepted)
+TEST_F(FormClient, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
 {
-    for (const Port port : {Port::UnknownIssuer, Port::WrongName, Port::Expired})
-        EXPECT_FALSE(ListMembers(test::MemberPage(port)));
+    for (const DWORD flags : {0UL, static_cast<unsigned long>(INTERNET_FLAG_IGNORE_CERT_CN_INVALID |
+                                                              INTERNET_FLAG_IGNORE_CERT_DATE_INVALID)})
+    {
+        m_client.SetExtraFlags(flags);
+        for (const Port port : {Port::UnknownIssuer, Port::WrongName, Port::Expired})
+            EXPECT_FALSE(ListMembers(test::MemberPage(port))) << flags << ' ' << static_cast<int>(port);
+    }
     EXPECT_TRUE(server::Requests().empty());
     EXPECT_TRUE(ListMembers(test::MemberPage(Port::Https)));
 }

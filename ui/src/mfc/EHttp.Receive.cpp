@@ -102,9 +102,13 @@ bool CEHttp::ReadResponseBody()
             CharsetNamed(m_response.GetHeaderParam(EHttp::HeaderContentType, EHttp::ParamCharset));
 
     content->Begin(m_response.m_bodyCharset, m_response.m_wantedCharset);
-    const bool complete = length == 0 || ReadInto(*content, length);
+    const bool received = length == 0 || ReadInto(*content, length);
     content->End();
-    return complete;
+    // WinINet takes a chunked or close-delimited body that broke off for one that ended, so only the content can
+    // prove such a body whole. A body announced as empty is.
+    if (received && length != 0 && !content->IsWhole())
+        return Fail(EHttp::kErrorShortBody);
+    return received;
 }
 
 bool CEHttp::ReadInto(EHttp::Content& content, int64_t length)

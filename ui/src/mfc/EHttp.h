@@ -33,7 +33,10 @@ public:
     static constexpr WPARAM kDataCancelFlag = 0x1002; // a BOOL* to set in order to cancel
 
     // 0 when the whole reply arrived, whatever its HTTP status. Otherwise kCancelled or a system error code; the
-    // response then holds what did arrive.
+    // response then holds what did arrive. A body with a Content-Length is whole when all of it came. WinINet ends a
+    // chunked or close-delimited body that broke off as if it had ended, so there only the content can tell: an
+    // XmlResponse is whole, in any framing, only when its top-level element was closed (a body announced as empty
+    // excepted), and a body of another kind is taken as it came. A short body gives EHttp::kErrorShortBody.
     [[nodiscard]] static int Execute(const Request& request, Response& response);
 
     // For an exchange with any of the options below. Both records outlive the client.
@@ -44,6 +47,7 @@ public:
     void SetProgressWindow(HWND box) { m_progress = box; }
     // Uses the caller's internet handle instead of opening one, and leaves it open.
     void ShareSession(HINTERNET session) { m_sharedSession = session; }
+    // OR-ed into the request's flags, but for those that would relax the certificate checks, which are dropped.
     void SetExtraFlags(DWORD flags) { m_extraFlags = flags; }
     void AddHeaderLine(ETextView line) { m_extraHeaders.Add(line); }
 

@@ -24,6 +24,9 @@ public:
     virtual bool Write(std::string_view /*bytes*/) { return true; }
     // Also called when the body broke off.
     virtual void End() {}
+    // After End: false when the bytes themselves show that the body broke off. This base cannot tell, and leaves it
+    // to the framing.
+    [[nodiscard]] virtual bool IsWhole() const { return true; }
 
 protected:
     Charset m_bodyCharset = Charset::Unknown;
@@ -31,6 +34,7 @@ protected:
 };
 
 // Collects the body, with blanks for NUL bytes, and parses it at the end. The XML declaration decides the charset.
+// The body is whole only when the document is: when its top-level element was closed.
 class XmlContent : public Content
 {
 public:
@@ -39,6 +43,7 @@ public:
     void Begin(Charset bodyCharset, Charset wantedCharset) override;
     bool Write(std::string_view bytes) override;
     void End() override;
+    [[nodiscard]] bool IsWhole() const override { return m_document.IsComplete(); }
 
 private:
     std::string& m_text;

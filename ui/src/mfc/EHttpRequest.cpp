@@ -2,10 +2,16 @@
 
 #include "mfc/EHttpWords.h"
 
+#include <algorithm>
+
 CEHttp::Request& CEHttp::Request::SetUrl(ETextView url)
 {
     m_url = CEUrl(url);
     m_method = Method::Post;
+    // A scheme has no letter case: "HTTPS://" must not go out in the clear.
+    std::string scheme(m_url.m_scheme.View());
+    std::ranges::transform(scheme, scheme.begin(), ETextView::ToLower);
+    m_url.m_scheme = scheme;
     if (m_url.m_scheme == EHttp::SchemeHttp)
         m_scheme = Scheme::Http;
     else if (m_url.m_scheme == EHttp::SchemeHttps)

@@ -48,7 +48,8 @@ public:
 
     virtual ~Request() = default;
 
-    // Also makes the method Post, and gives the address its scheme's port when it names none.
+    // Also makes the method Post, and gives the address its scheme's port when it names none. The scheme is kept in
+    // lower case.
     Request& SetUrl(ETextView url);
 
     Request& AddParam(ETextView name, ETextView value, _PARAM::Kind kind = _PARAM::Kind::Text,

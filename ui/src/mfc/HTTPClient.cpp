@@ -2,6 +2,7 @@
 
 #include "Module.h"
 #include "mfc/EHttpWords.h"
+#include "util/AceXmlParser.h"
 #include "util/QuarnLog.h"
 
 #include <algorithm>
@@ -212,7 +213,18 @@ bool CHTTPClient::Response()
         return false;
     }
     m_contentType = EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_CONTENT_TYPE, kLongestContentType).value_or("");
-    return complete;
+    return complete && (HoldsWholeDocument() || Fail(EHttp::kErrorShortBody));
+}
+
+// WinINet takes a chunked or close-delimited answer that broke off for one that ended, so an XML answer has to prove
+// itself whole. It is read as the callers read it, up to a NUL byte. An answer announced as empty is whole.
+bool CHTTPClient::HoldsWholeDocument() const
+{
+    if (!EHttp::IsXmlType(m_contentType) || EHttp::AnnouncedLength(m_exchange.Get()) == 0)
+        return true;
+    CAceXmlNode document;
+    CAceXmlParser(&document, m_answer.View()).Parse();
+    return document.IsComplete();
 }
 
 bool CHTTPClient::Fail(DWORD error)

@@ -42,7 +42,11 @@ public:
     void AddParam(const char* name, int64_t value);
     void ClearParams() { m_params.Clear(); }
 
-    // True when the server answered 200 and the whole answer arrived. Status 504 is tried five times in all.
+    // True when the server answered 200 and the whole answer arrived. An answer with a Content-Length is whole when
+    // all of it came. WinINet ends a chunked or close-delimited answer that broke off as if it had ended, so there
+    // only the answer itself can tell: one whose Content-Type names XML (EHttp::IsXmlType) is whole, in any framing,
+    // only when its top-level element was closed, and one of another type is taken as it came. A short answer
+    // leaves EHttp::kErrorShortBody as the error. Status 504 is tried five times in all.
     // Uses the parameters up, whatever the result.
     bool Request(const char* url);
 
@@ -54,6 +58,7 @@ public:
 
     // Connecting, each send and each receive may take twice this long.
     void SetTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // OR-ed into each request's flags, but for those that would relax the certificate checks, which are dropped.
     void SetExtraFlags(DWORD flags) { m_extraFlags = flags; }
 
     // An address without a scheme is an http one; one without a path gets "/".
@@ -65,6 +70,7 @@ private:
     // True when a status came back, whichever.
     bool RequestPost(const Address& address, const std::string& body);
     bool Response();
+    [[nodiscard]] bool HoldsWholeDocument() const;
     // Keeps the reason of a failure. Always false.
     bool Fail(DWORD error = GetLastError());
 

@@ -30,8 +30,8 @@ UniqueInternet OpenRequest(HINTERNET connection, const char* method, const char*
                            DWORD flags, int timeoutMs)
 {
     std::array<const char*, 4> acceptTypes{"text/html", "text/xml", "*/*", nullptr};
-    UniqueInternet request(HttpOpenRequestA(connection, method, object, version, "", acceptTypes.data(),
-                                            flags | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT, 0));
+    flags = (flags & ~kCertificateRelaxingFlags) | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
+    UniqueInternet request(HttpOpenRequestA(connection, method, object, version, "", acceptTypes.data(), flags, 0));
     if (!request)
         return request;
     for (const DWORD option :
@@ -74,6 +74,14 @@ int64_t AnnouncedLength(HINTERNET request)
     constexpr DWORD kLongestNumber = 32;
     const auto text = QueryText(request, HTTP_QUERY_CONTENT_LENGTH, kLongestNumber);
     return text ? std::max(StrToInt64(text->c_str(), 0, kUnknownLength), kUnknownLength) : kUnknownLength;
+}
+
+bool IsXmlType(ETextView contentType)
+{
+    constexpr ETextView kSuffix = "+xml";
+    const ETextView type = ETextView(contentType.substr(0, contentType.find(';'))).Trimmed();
+    return type.EqualsNoCase("text/xml") || type.EqualsNoCase("application/xml") ||
+           (type.size() > kSuffix.size() && ETextView(type.substr(type.size() - kSuffix.size())).EqualsNoCase(kSuffix));
 }
 
 int64_t StrToInt64(const char* text, int length, int64_t fallback)

@@ -16,16 +16,23 @@ namespace EHttp
 constexpr int kDefaultTimeoutMs = 10'000;
 constexpr int64_t kUnknownLength = -1;
 
-// The reason when a body ends before its announced length, which WinINet may take for a normal end.
+// The reason when a body ends before its announced length, or an XML body before its document does; WinINet may
+// take either for a normal end.
 constexpr DWORD kErrorShortBody = ERROR_INTERNET_CONNECTION_ABORTED;
 
 // No flag of ours relaxes the certificate checks. The failure lines of the log say so with this number.
 constexpr int kIgnoredCertificateErrors = 0;
 
+// The request flags that would let an exchange past a certificate the platform refused. OpenRequest drops them,
+// whoever sets them.
+constexpr DWORD kCertificateRelaxingFlags =
+    INTERNET_FLAG_IGNORE_CERT_CN_INVALID | INTERNET_FLAG_IGNORE_CERT_DATE_INVALID;
+
 [[nodiscard]] UniqueInternet OpenSession(const char* userAgent);
 [[nodiscard]] UniqueInternet Connect(HINTERNET session, const char* host, int port);
 
-// A request that is neither cached nor redirected. `timeoutMs` bounds connecting, each send and each receive.
+// A request that is neither cached nor redirected, and whose certificate is always checked. `timeoutMs` bounds
+// connecting, each send and each receive.
 [[nodiscard]] UniqueInternet OpenRequest(HINTERNET connection, const char* method, const char* object,
                                          const char* version, DWORD flags, int timeoutMs);
 
@@ -38,6 +45,10 @@ constexpr int kIgnoredCertificateErrors = 0;
 
 // The reply's Content-Length, in whatever letter case the header came, or kUnknownLength.
 [[nodiscard]] int64_t AnnouncedLength(HINTERNET request);
+
+// Whether a Content-Type value names an XML document: text/xml, application/xml or a type ending in "+xml", in any
+// letter case, whatever its parameters.
+[[nodiscard]] bool IsXmlType(ETextView contentType);
 
 // Blanks, one sign, then only digits; anything else, or an empty text, gives `fallback`.
 // A length of 0 means up to the NUL.
