@@ -238,7 +238,9 @@ TEST_F(AddressImport, FailsWithoutItsLibraryAndTakesNoneFromTheSheetsFolder)
     };
 
     Host host({.without = {"ZupAddr.dll"}});
-    EXPECT_EQ(host.Run(host.ZUP_ExcelImport, WizardUser().Open(sheet).Next().Next().Finish("등록이 완료 되었습니다.", look)), 1);
+    EXPECT_EQ(
+        host.Run(host.ZUP_ExcelImport, WizardUser().Open(sheet).Next().Next().Finish("등록이 완료 되었습니다.", look)),
+        1);
     EXPECT_THAT(server::LibraryCalls(), IsEmpty());
 }
 
