@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <dlgs.h>
+#include <map>
+#include <span>
 
 namespace test::members
 {
@@ -118,6 +120,51 @@ POINT CellCentre(int row, int column)
     ListView_GetItemRect(List(), row, &bounds, LVIR_BOUNDS);
     const RECT title = ColumnRect(column);
     return {bounds.left + (title.left + title.right) / 2, (bounds.top + bounds.bottom) / 2};
+}
+
+// The colour that lies farthest from the cell's background, which is that of the text where a stroke covers a pixel.
+COLORREF TextColourOf(int row, int column)
+{
+    const HWND list = List();
+    RECT bounds{};
+    ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+    const RECT title = ColumnRect(column);
+    const RECT cell{bounds.left + title.left + 1, bounds.top + 1, bounds.left + title.right - 1, bounds.bottom - 1};
+
+    const int width = cell.right - cell.left;
+    const int height = cell.bottom - cell.top;
+    if (width <= 0 || height <= 0)
+        return CLR_INVALID;
+
+    // One copy of the cell: a pixel read at a time from the screen would take seconds.
+    RedrawWindow(GetAncestor(list, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height; // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HDC screen = GetDC(list);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(copy, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, cell.left, cell.top, SRCCOPY);
+    GdiFlush();
+    std::map<COLORREF, int> counts;
+    for (const uint32_t pixel : std::span(static_cast<const uint32_t*>(bits), size_t(width) * height))
+        ++counts[RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF)];
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(list, screen);
+
+    const COLORREF back = std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+    const auto distance = [back](COLORREF colour) {
+        return std::abs(GetRValue(colour) - GetRValue(back)) + std::abs(GetGValue(colour) - GetGValue(back)) +
+               std::abs(GetBValue(colour) - GetBValue(back));
+    };
+    return std::ranges::max_element(counts, {}, [&](const auto& count) { return distance(count.first); })->first;
 }
 
 Icon IconOf(int row)

@@ -56,6 +56,8 @@ std::string CellTip(int row, int column);
 // In the list's client area.
 POINT CellCentre(int row, int column);
 Icon IconOf(int row);
+// As a user sees it; CLR_INVALID for a cell out of sight.
+COLORREF TextColourOf(int row, int column);
 std::vector<std::string> ColumnTitles();
 
 // Opens the column's field menu, if it has one.
