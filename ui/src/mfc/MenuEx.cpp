@@ -58,15 +58,7 @@ CMenuObject* CMenuEx::AddMenuObject(UINT id, int iconIndex, const char* text)
 CMenuObject* CMenuEx::AppendItem(UINT id, int iconIndex, const char* text, UINT state)
 {
     CMenuObject* object = AddMenuObject(id, iconIndex, text);
-    if (!AppendMenu(MF_OWNERDRAW | state, id, object) || !text || !*text)
-        return object;
-
-    // The menu draws the object, yet the item carries the text too: screen readers read that.
-    MENUITEMINFO item{};
-    item.cbSize = sizeof(item);
-    item.fMask = MIIM_STRING;
-    item.dwTypeData = const_cast<char*>(text);
-    SetMenuItemInfo(*this, GetMenuItemCount() - 1, TRUE, &item);
+    AppendMenu(MF_OWNERDRAW | state, id, object);
     return object;
 }
 
