@@ -219,23 +219,6 @@ std::vector<int> MenuCommands()
     return commands;
 }
 
-std::vector<std::string> MenuTexts()
-{
-    const auto menu = reinterpret_cast<HMENU>(SendMessage(OpenMenu(), MN_GETHMENU, 0, 0));
-    std::vector<std::string> texts;
-    for (int item = kFirstField; item < GetMenuItemCount(menu); ++item)
-    {
-        char text[256] = {};
-        MENUITEMINFOA info{};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_STRING;
-        info.dwTypeData = text;
-        info.cch = sizeof(text);
-        texts.emplace_back(GetMenuItemInfoA(menu, item, TRUE, &info) ? text : "?");
-    }
-    return texts;
-}
-
 std::vector<int> TickedCommands()
 {
     // The tick of the icon strip is blue; the menu, its selection and its texts are not.

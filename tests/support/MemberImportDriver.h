@@ -64,7 +64,6 @@ std::vector<std::string> ColumnTitles();
 void ClickColumnTitle(int column);
 // These two are for the open menu. An item's command is its field's position in the sheet plus 1.
 std::vector<int> MenuCommands();
-std::vector<std::string> MenuTexts();
 // Those whose item shows the tick.
 std::vector<int> TickedCommands();
 void ChooseField(int field);

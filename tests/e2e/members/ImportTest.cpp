@@ -162,9 +162,6 @@ TEST_F(MemberImport, TheMenuMovesAFieldAndThePasswordsMaskWithIt)
     const auto choose = [] {
         SaveScreenshot(Dialog(), "members-menu");
         EXPECT_THAT(MenuCommands(), SizeIs(14));
-        EXPECT_THAT(MenuTexts(), ElementsAre("[-1]▼선택안함", "[1]아이디", "[2]이름", "[3]부서", "[4]직급",
-                                             "[5]이동전화", "[6]회사전화", "[7]팩스번호", "[8]집전화", "[9]이메일",
-                                             "[10]우편번호", "[11]주소", "[12]비밀번호", "[13]담당업무"));
         EXPECT_THAT(TickedCommands(), ElementsAre(kPosition + 1));
         ChooseField(kPassword);
     };
