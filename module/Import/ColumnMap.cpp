@@ -1,5 +1,7 @@
 #include "Import/ColumnMap.h"
 
+#include "util/EString.h"
+
 #include <algorithm>
 
 namespace Import
@@ -19,6 +21,17 @@ const _FIELD& ColumnMap::FieldAt(int column) const
 bool ColumnMap::Offers(Field field) const
 {
     return field < Field::Password || GetCount() >= static_cast<int>(Field::Password);
+}
+
+std::vector<FieldMenuItem> ColumnMap::MenuItems() const
+{
+    std::vector<FieldMenuItem> items;
+    for (const auto& [field, title, width] : g_ImportFields)
+    {
+        if (Offers(field))
+            items.push_back({static_cast<int>(field), CEString::Format("[%d]%s", ColumnOf(field), title).c_str()});
+    }
+    return items;
 }
 
 int ColumnMap::Assign(int column, Field field)

@@ -64,6 +64,8 @@ public:
     [[nodiscard]] int ColumnOf(Field field) const { return m_columns[static_cast<size_t>(field)]; }
     // A sheet that ends before the password's column has neither passwords nor duties.
     [[nodiscard]] bool Offers(Field field) const;
+    // What the column menu offers: each field offered, in table order, as "[its column]its title".
+    [[nodiscard]] std::vector<FieldMenuItem> MenuItems() const;
 
     // Shows the field in the column. Answers the other column that showed it until now, and shows none from now on,
     // or kNoColumn.

@@ -234,13 +234,8 @@ void CImportMemberDlg::OnColumnClick(NMHDR* header, LRESULT* result)
     if (!IsIdleAt(kLoadCompany) || column < 1 || column > map.GetCount())
         return;
 
-    std::vector<FieldMenuItem> items;
-    for (const auto& [field, title, width] : Import::g_ImportFields)
-    {
-        if (map.Offers(field))
-            items.push_back({static_cast<int>(field), CEString::Format("[%d]%s", map.ColumnOf(field), title).c_str()});
-    }
-    if (const auto chosen = TrackFieldMenu(*this, items, static_cast<int>(map.FieldAt(column).field), MF_CHECKED))
+    if (const auto chosen =
+            TrackFieldMenu(*this, map.MenuItems(), static_cast<int>(map.FieldAt(column).field), MF_CHECKED))
         m_list.MapColumn(column, static_cast<Import::Field>(*chosen));
 }
 

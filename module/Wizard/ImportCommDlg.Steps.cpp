@@ -3,6 +3,7 @@
 #include "Wizard/ImportCommDlg.h"
 
 #include "SheetReader.h"
+#include "WinApp.h"
 #include "WindowScopes.h"
 #include "thread/Timing.h"
 
@@ -162,9 +163,10 @@ void CImportCommDlg::RegisterRows(const std::function<bool(const CVukListData&)>
 
 void CImportCommDlg::ShowCompletion()
 {
-    CString message = "등록 실패";
+    CString message = "등록이 완료 되었습니다.";
     if (m_registered > 0)
         message.Format("등록이 완료 되었습니다.\n\n   등록 완료 개수: %d", m_registered);
-    AfxMessageBox(message, m_registered > 0 ? MB_ICONINFORMATION : MB_ICONEXCLAMATION);
+    // A plain box, with neither icon nor sound: AfxMessageBox would add the warning sign.
+    ::MessageBox(m_hWnd, message, CWinApp::GetAppName(), MB_OK);
     EndDialog(IDOK);
 }

@@ -59,8 +59,12 @@ TEST_F(Log, WhileOffNothingIsWrittenOrEvaluated)
     ELogPrint("unheard");
     EXPECT_EQ(evaluations, 0);
 
-    EXPECT_FALSE(theLog.Init("relative", "QuarnLog", 1, 100));
-    ELogPrint("unheard");
+    // Nor does it start where a file stands in for its folder, which would lose every line.
+    for (const std::string& folder : {std::string("relative"), m_folder.Write("file", "")})
+    {
+        EXPECT_FALSE(theLog.Init(folder.c_str(), "QuarnLog", 1, 100)) << folder;
+        ELogPrint("unheard");
+    }
     EXPECT_FALSE(EPathExists(m_folder / "QuarnLog.log"));
 }
 

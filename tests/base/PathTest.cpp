@@ -60,7 +60,9 @@ TEST(Path, CreatesEveryMissingFolderOfADrivePath)
     const test::TempFolder folder;
     EXPECT_TRUE(ECreateFolder(folder / R"(a\가\\c\)"));
     EXPECT_TRUE(EPathIsFolder(folder / R"(a\가\c)"));
-    EXPECT_FALSE(ECreateFolder(folder.Write("file", "") + R"(\below)"));
+    const std::string file = folder.Write("file", "");
+    for (const std::string& blocked : {file, file + "\\", file + R"(\below)"})
+        EXPECT_FALSE(ECreateFolder(blocked)) << blocked;
     for (const char* refused : {R"(relative\a)", R"(\\server\share)", R"(C:\)"})
         EXPECT_FALSE(ECreateFolder(refused)) << refused;
 }

@@ -71,6 +71,20 @@ TEST(MemberColumns, AFieldShowsInOneColumnAtATime)
     EXPECT_EQ(map.ColumnOf(Field::Id), ColumnMap::kNoColumn);
 }
 
+TEST(MemberColumns, TheMenuNamesEachOfferedFieldWithItsColumn)
+{
+    ColumnMap map(3);
+    map.Assign(1, Field::Department);
+    std::vector<std::string> texts;
+    for (const FieldMenuItem& item : map.MenuItems())
+        texts.emplace_back(item.text.GetString());
+    EXPECT_THAT(texts,
+                ElementsAre("[-1]▼선택안함", "[-1]아이디", "[2]이름", "[1]부서", "[-1]직급", "[-1]이동전화",
+                            "[-1]회사전화", "[-1]팩스번호", "[-1]집전화", "[-1]이메일", "[-1]우편번호", "[-1]주소"));
+    EXPECT_EQ(map.MenuItems().at(3).field, static_cast<int>(Field::Department));
+    EXPECT_THAT(ColumnMap(13).MenuItems(), testing::SizeIs(14));
+}
+
 TEST(MemberIds, OfSeveralEqualOnesOnlyTheLastIsNoRepeat)
 {
     // The last two differ in a second byte, 0x41 against 0x61.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <commctrl.h>
 #include <dlgs.h>
+#include <map>
+#include <span>
 
 namespace test::members
 {
@@ -12,6 +14,7 @@ namespace
 {
 constexpr int kPopupTextId = 0x401; // of the progress box and of the toast
 constexpr int kProgressBarId = 0x402;
+constexpr int kFirstField = 2; // of the field menu's items, after the title and the separator
 
 // A popup of the dialog that has such a control, also while it is still hidden.
 HWND FindPopup(int control)
@@ -45,6 +48,39 @@ Action Both(Action first, Action second)
             first();
         second();
     };
+}
+
+// What a window shows in `area` of its client area, row by row, read in one copy: a pixel at a time from the screen
+// would take seconds.
+std::vector<COLORREF> PixelsIn(HWND window, const RECT& area)
+{
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
+        return {};
+
+    RedrawWindow(GetAncestor(window, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height; // top row first
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    const HDC screen = GetDC(window);
+    const HDC copy = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateDIBSection(copy, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    std::vector<COLORREF> pixels;
+    for (const uint32_t pixel : std::span(static_cast<const uint32_t*>(bits), size_t(width) * height))
+        pixels.push_back(RGB(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF));
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(window, screen);
+    return pixels;
 }
 
 RECT ColumnRect(int column)
@@ -120,6 +156,27 @@ POINT CellCentre(int row, int column)
     return {bounds.left + (title.left + title.right) / 2, (bounds.top + bounds.bottom) / 2};
 }
 
+// The colour that lies farthest from the cell's background, which is that of the text where a stroke covers a pixel.
+COLORREF TextColourOf(int row, int column)
+{
+    RECT bounds{};
+    ListView_GetItemRect(List(), row, &bounds, LVIR_BOUNDS);
+    const RECT title = ColumnRect(column);
+    std::map<COLORREF, int> counts;
+    for (const COLORREF pixel : PixelsIn(
+             List(), {bounds.left + title.left + 1, bounds.top + 1, bounds.left + title.right - 1, bounds.bottom - 1}))
+        ++counts[pixel];
+    if (counts.empty())
+        return CLR_INVALID;
+
+    const COLORREF back = std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+    const auto distance = [back](COLORREF colour) {
+        return std::abs(GetRValue(colour) - GetRValue(back)) + std::abs(GetGValue(colour) - GetGValue(back)) +
+               std::abs(GetBValue(colour) - GetBValue(back));
+    };
+    return std::ranges::max_element(counts, {}, [&](const auto& count) { return distance(count.first); })->first;
+}
+
 Icon IconOf(int row)
 {
     LVITEM item{};
@@ -155,12 +212,30 @@ void ClickColumnTitle(int column)
 
 std::vector<int> MenuCommands()
 {
-    constexpr int kFirstField = 2; // after the title and the separator
     const auto menu = reinterpret_cast<HMENU>(SendMessage(OpenMenu(), MN_GETHMENU, 0, 0));
     std::vector<int> commands;
     for (int item = kFirstField; item < GetMenuItemCount(menu); ++item)
         commands.push_back(static_cast<int>(GetMenuItemID(menu, item)));
     return commands;
+}
+
+std::vector<int> TickedCommands()
+{
+    // The tick of the icon strip is blue; the menu, its selection and its texts are not.
+    const auto isTick = [](COLORREF pixel) { return GetBValue(pixel) > GetRValue(pixel) + 100; };
+    const HWND window = OpenMenu();
+    const auto menu = reinterpret_cast<HMENU>(SendMessage(window, MN_GETHMENU, 0, 0));
+    std::vector<int> ticked;
+    for (int item = kFirstField; item < GetMenuItemCount(menu); ++item)
+    {
+        RECT rect{};
+        GetMenuItemRect(nullptr, menu, item, &rect);
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+        rect.right = rect.left + rect.bottom - rect.top; // where an icon goes
+        if (std::ranges::any_of(PixelsIn(window, rect), isTick))
+            ticked.push_back(static_cast<int>(GetMenuItemID(menu, item)));
+    }
+    return ticked;
 }
 
 void ChooseField(int field)

@@ -56,12 +56,16 @@ std::string CellTip(int row, int column);
 // In the list's client area.
 POINT CellCentre(int row, int column);
 Icon IconOf(int row);
+// As a user sees it; CLR_INVALID for a cell out of sight.
+COLORREF TextColourOf(int row, int column);
 std::vector<std::string> ColumnTitles();
 
 // Opens the column's field menu, if it has one.
 void ClickColumnTitle(int column);
 // These two are for the open menu. An item's command is its field's position in the sheet plus 1.
 std::vector<int> MenuCommands();
+// Those whose item shows the tick.
+std::vector<int> TickedCommands();
 void ChooseField(int field);
 
 Step ChooseSheet(const std::string& path, int line = __builtin_LINE());

@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 #include <dlgs.h>
+#include <gtest/gtest.h>
 
 namespace test
 {
@@ -110,9 +111,14 @@ WizardUser& WizardUser::Finish(const std::string& text, const Action& look, int 
                  },
                  line));
     }
-    if (look)
-        Add(WhenShown(
-            {.className = kDialogClass, .shows = text}, [look](HWND) { look(); }, line));
+    // The closing message is a plain box: neither icon nor the sound that comes with one.
+    const auto plain = [look](HWND box) {
+        for (HWND child : Descendants(box))
+            EXPECT_FALSE(IsWindowVisible(child) && SendMessage(child, STM_GETICON, 0, 0)) << "an icon shows";
+        if (look)
+            look();
+    };
+    Add(WhenShown({.className = kDialogClass, .shows = text}, plain, line));
     return Answer(text, IDOK, line);
 }
 

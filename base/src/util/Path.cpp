@@ -68,8 +68,9 @@ bool ECreateFolder(ETextView path)
     constexpr int kRootLength = 3;
     if (path.Length() <= kRootLength || path.Range(1, kRootLength) != ":\\")
         return false;
+    // A file of that name would take the folder's place and swallow whatever is written into it.
     if (EPathExists(path))
-        return true;
+        return EPathIsFolder(path);
 
     CEStringList names;
     names.Split(path.substr(kRootLength), "\\");

@@ -143,6 +143,8 @@ TEST_F(MemberImport, ADepartmentThatIsNotCreatedFailsItsOwnRowsOnly)
 
     const auto registered = [] {
         EXPECT_EQ(TipsOf(1), (Tips{{kStatus, "등록 오류"}, {kDepartment, "부서등록 오류\n 사내주소록/A/Below"}}));
+        EXPECT_THAT(TextColourOf(1, kDepartment), IsNear(RGB(0xF6, 0x14, 0x00)));
+        EXPECT_THAT(TextColourOf(1, kId), IsNear(RGB(0, 0, 0)));
     };
     EXPECT_EQ(ImportSheet(host, sheet, {.registered = registered}), 1);
     EXPECT_EQ(NewMembers("id, path"), (Rows{{"e@bc", "E"}}));

@@ -25,12 +25,27 @@ server::Row BodiesOf(const std::string& mode)
         bodies.push_back(request.body);
     return bodies;
 }
+// The cells that a check marked, by their tooltips.
+std::vector<int> MarkedColumns(const std::map<int, std::string>& tips)
+{
+    std::vector<int> columns;
+    for (const auto& [column, tip] : tips)
+    {
+        if (column != kStatus)
+            columns.push_back(column);
+    }
+    return columns;
+}
 } // namespace
 
 TEST_F(MemberImport, EveryRowOfTheSampleSheetShowsItsCheckAndItsOutcome)
 {
     constexpr char kPhone[] = "유효하지 않은 전화번호 입니다.";
     constexpr char kBlocked[] = "등록이 불가능한 항목입니다";
+    constexpr COLORREF kBlackText = RGB(0, 0, 0);
+    constexpr COLORREF kOrangeText = RGB(0xF6, 0x14, 0x00);
+    constexpr COLORREF kRedText = RGB(0xFF, 0, 0);
+    constexpr COLORREF kGreyText = RGB(0x77, 0x77, 0x77);
     const std::map<int, std::pair<Icon, Tips>> rows = {
         {1, {Icon::Passed, {}}},
         {4, {Icon::Passed, {}}},
@@ -59,6 +74,10 @@ TEST_F(MemberImport, EveryRowOfTheSampleSheetShowsItsCheckAndItsOutcome)
         {
             EXPECT_EQ(std::pair(IconOf(row), TipsOf(row)), look) << row;
             EXPECT_EQ(BackgroundOf(row), look.first == Icon::Error ? kSalmon : kWhite) << row;
+            EXPECT_THAT(TextColourOf(row, kName), IsNear(kBlackText)) << row;
+            for (const int column : MarkedColumns(look.second))
+                EXPECT_THAT(TextColourOf(row, column), IsNear(column == kId ? kRedText : kOrangeText))
+                    << row << ", " << column;
         }
         EXPECT_THAT(server::Requests("check_id"), SizeIs(14));
         EXPECT_THAT(NewMembers("id"), SizeIs(0));
@@ -71,6 +90,9 @@ TEST_F(MemberImport, EveryRowOfTheSampleSheetShowsItsCheckAndItsOutcome)
             EXPECT_EQ(IconOf(row), skipped ? Icon::Error : Icon::Registered) << row;
             EXPECT_EQ(TipsOf(row), (Tips{{kStatus, skipped ? "등록 생략" : "등록 완료"}})) << row;
             EXPECT_EQ(BackgroundOf(row), skipped ? kGrey : kWhite) << row;
+            for (const int column : MarkedColumns(look.second))
+                EXPECT_THAT(TextColourOf(row, column), IsNear(skipped ? kGreyText : kBlackText))
+                    << row << ", " << column;
         }
         for (const Button button : {Button::Back, Button::OpenFile, Button::Next})
             EXPECT_FALSE(IsWindowVisible(ButtonOf(button)));
@@ -140,6 +162,7 @@ TEST_F(MemberImport, TheMenuMovesAFieldAndThePasswordsMaskWithIt)
     const auto choose = [] {
         SaveScreenshot(Dialog(), "members-menu");
         EXPECT_THAT(MenuCommands(), SizeIs(14));
+        EXPECT_THAT(TickedCommands(), ElementsAre(kPosition + 1));
         ChooseField(kPassword);
     };
     const auto after = [] {

@@ -31,6 +31,15 @@ enum Column
     kDuty,
 };
 
+// Text is smoothed, so the strokes of a thin letter may cover no pixel whole.
+MATCHER_P(IsNear, colour, "lies within 8 of each channel of " + testing::PrintToString(colour))
+{
+    constexpr int kSmoothing = 8;
+    const auto within = [](int a, int b) { return std::abs(a - b) <= kSmoothing; };
+    return within(GetRValue(arg), GetRValue(colour)) && within(GetGValue(arg), GetGValue(colour)) &&
+           within(GetBValue(arg), GetBValue(colour));
+}
+
 // A host on the sample company.
 class MemberImport : public testing::Test
 {

@@ -238,7 +238,9 @@ TEST_F(AddressImport, FailsWithoutItsLibraryAndTakesNoneFromTheSheetsFolder)
     };
 
     Host host({.without = {"ZupAddr.dll"}});
-    EXPECT_EQ(host.Run(host.ZUP_ExcelImport, WizardUser().Open(sheet).Next().Next().Finish("등록 실패", look)), 1);
+    EXPECT_EQ(
+        host.Run(host.ZUP_ExcelImport, WizardUser().Open(sheet).Next().Next().Finish("등록이 완료 되었습니다.", look)),
+        1);
     EXPECT_THAT(server::LibraryCalls(), IsEmpty());
 }
 
@@ -304,7 +306,7 @@ TEST_F(AddressImport, ShowsWhatItRegisteredWhicheverCallFails)
 
         std::string checks;
         const bool bookIsShut = call == "MAV_Init" && uses[call] == 2;
-        const char* message = bookIsShut ? "등록 실패" : call == "MAV_NewData" ? "개수: 1" : "개수: 2";
+        const char* message = bookIsShut ? "등록이 완료 되었습니다." : call == "MAV_NewData" ? "개수: 1" : "개수: 2";
         host.Run(host.ZUP_ExcelImport,
                  WizardUser().Open(sheet).Next().Next().Finish(message, [&] { checks = wizard::Checks(); }));
 

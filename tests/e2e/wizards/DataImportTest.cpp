@@ -94,7 +94,8 @@ TEST_F(DataImport, NamesTheFirstRequiredFieldWithoutAColumn)
 TEST_F(DataImport, FailsWithoutItsLibraryOrAKnownKind)
 {
     const std::string sheet = Sheet({kMemoFields, {"070-1", "010-1", "한지민"}});
-    const std::vector<Step> failing = WizardUser().Open(sheet).Next().Next().Finish("등록 실패", RowsAre("-"));
+    const std::vector<Step> failing =
+        WizardUser().Open(sheet).Next().Next().Finish("등록이 완료 되었습니다.", RowsAre("-"));
     {
         Host host({.without = {"ZupData.dll"}});
         Import(host, ZUP_KIND_CALL_MEMOS, ZUP_PERSONAL, failing);

@@ -1,5 +1,6 @@
 #include "Host.h"
 #include "mfc/EButton.h"
+#include "resource.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -140,6 +141,94 @@ TEST_F(Wrapper, TheBarPagesAndDragsAndItsThumbFollowsThePosition)
     SetScrollPos(m_control, SB_VERT, 0, TRUE);
     m_control.SendMessage(WM_MOUSEWHEEL);
     EXPECT_TRUE(PumpUntil([&] { return ColorAt(bar, 8, 10) == 0xFFBCBCBC; }));
+}
+
+// The thumb bitmaps as the module ships them, while it lives: bars made meanwhile draw them.
+class ShippedThumbs
+{
+public:
+    ShippedThumbs() { Use(IDB_SCROLL_V, IDB_SCROLL_V_ACTIVE, IDB_SCROLL_H, IDB_SCROLL_H_ACTIVE); }
+    ~ShippedThumbs() { Use(0, 0, 0, 0); }
+    ShippedThumbs(const ShippedThumbs&) = delete;
+    ShippedThumbs& operator=(const ShippedThumbs&) = delete;
+
+private:
+    static void Use(int vertical, int verticalActive, int horizontal, int horizontalActive)
+    {
+        g_nEScrollBmpV1 = vertical;
+        g_nEScrollBmpV2 = verticalActive;
+        g_nEScrollBmpH1 = horizontal;
+        g_nEScrollBmpH2 = horizontalActive;
+    }
+};
+
+TEST_F(Wrapper, TheShippedThumbSitsInItsPlaceAndDarkensWhileHoveredOrDragged)
+{
+    // Of the bitmaps: the body, and the edge of a cap at the middle of the thumb's width.
+    constexpr ARGB kBody = 0xFFC4C4CE;
+    constexpr ARGB kEdge = 0xFFC6C6D0;
+    constexpr ARGB kActiveBody = 0xFF8E8E9C;
+    constexpr ARGB kActiveEdge = 0xFF9292A0;
+    constexpr int kAcross = 8;
+    const struct
+    {
+        int bar;
+        DWORD style;
+        int gap; // between the thumb's place and its image
+    } directions[] = {{SB_VERT, WS_VSCROLL, 2}, {SB_HORZ, WS_HSCROLL, 0}};
+
+    const ShippedThumbs thumbs;
+    for (const auto& [kind, style, gap] : directions)
+    {
+        const bool vertical = kind == SB_VERT;
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        Scrollable control;
+        CEScrollWnd container;
+        control.Create(nullptr, "", kShown | style, CRect(10, 20, 310, 320), &m_host, 7);
+        const SCROLLINFO info{sizeof(info), SIF_ALL, 0, 100, 10, 45, 0};
+        SetScrollInfo(control, kind, &info, TRUE);
+        ASSERT_TRUE(container.Attach(&control, ScrollMode::Plain));
+        PumpPending();
+
+        SCROLLBARINFO native{};
+        native.cbSize = sizeof(native);
+        ASSERT_TRUE(GetScrollBarInfo(control, vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &native));
+        const int arrow = GetSystemMetrics(vertical ? SM_CYVSCROLL : SM_CXHSCROLL);
+        const int start = native.xyThumbTop - arrow;
+        const int end = native.xyThumbBottom + arrow;
+        const int middle = (start + end) / 2;
+        const HWND bar = SkinnedBar(control, kind);
+        const auto at = [&](int along, int across) {
+            return vertical ? ColorAt(bar, across, along) : ColorAt(bar, along, across);
+        };
+        const auto lparam = [&](int along) {
+            return vertical ? MAKELPARAM(kAcross, along) : MAKELPARAM(along, kAcross);
+        };
+
+        EXPECT_EQ(at(start + gap - 1, kAcross), kOpaqueWhite);
+        EXPECT_EQ(at(start + gap, kAcross), kEdge);
+        EXPECT_EQ(at(start + gap + 1, kAcross), kBody);
+        EXPECT_EQ(at(end - 1, kAcross), kEdge);
+        EXPECT_EQ(at(end, kAcross), kOpaqueWhite);
+        // Four pixels in from the side, where the bitmap's own white edge lies.
+        EXPECT_EQ(at(middle, 4), kOpaqueWhite);
+        EXPECT_EQ(at(middle, 5), kBody);
+        EXPECT_EQ(at(middle, 12), kBody);
+        EXPECT_EQ(at(middle, 13), kOpaqueWhite);
+
+        SendMessage(bar, WM_MOUSEMOVE, 0, lparam(middle));
+        EXPECT_EQ(at(middle, kAcross), kActiveBody) << "hovered";
+        EXPECT_EQ(at(start + gap, kAcross), kActiveEdge) << "hovered";
+        SendMessage(bar, WM_MOUSELEAVE, 0, 0);
+        EXPECT_EQ(at(middle, kAcross), kBody) << "left";
+
+        SendMessage(bar, WM_LBUTTONDOWN, MK_LBUTTON, lparam(middle));
+        SendMessage(bar, WM_MOUSELEAVE, 0, 0);
+        EXPECT_EQ(at(middle, kAcross), kActiveBody) << "dragged beyond the bar";
+        SendMessage(bar, WM_LBUTTONUP, 0, lparam(middle));
+        EXPECT_EQ(at(middle, kAcross), kBody) << "dropped";
+        control.DestroyWindow();
+    }
 }
 
 TEST_F(Wrapper, OneModeKeepsAVerticalBarWithoutANativeOne)

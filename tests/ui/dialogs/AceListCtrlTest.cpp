@@ -173,6 +173,27 @@ TEST_F(AceListCtrl, TheHeaderBoxSeesAnUncheckedRowWhereverItMoves)
     }
 }
 
+TEST_F(AceListCtrl, TheHeaderBoxSeesARowThatOthersPutAboveTheCheckedOnes)
+{
+    const auto reversed = [](LPARAM first, LPARAM second, LPARAM) -> int { return static_cast<int>(second - first); };
+    const std::function<void()> moves[] = {
+        [&] { m_list.InsertItem(0, ""); },
+        [&] { m_list.SendMessage(LVM_SORTITEMSEX, 0, reinterpret_cast<LPARAM>(+reversed)); },
+    };
+    for (const auto& move : moves)
+    {
+        m_list.DeleteAllItems();
+        m_list.Fill({"a", "b", "c"});
+        m_list.ShowHeaderCheckBox(0);
+        m_list.SetCheck(0, true);
+        m_list.SetCheck(1, true);
+        move();
+        m_list.SetCheck(m_list.GetItemCount() - 1, true);
+        EXPECT_EQ(m_list.Checks().front(), '-') << &move - moves;
+        EXPECT_EQ(m_list.HeaderBox(), kClearBox) << &move - moves;
+    }
+}
+
 TEST_F(AceListCtrl, AClickFlipsTheBoxOfItsCellUnlessTheRowIsDisabled)
 {
     m_list.Fill({"a", "b", "c"});

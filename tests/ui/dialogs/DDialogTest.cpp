@@ -84,6 +84,18 @@ TEST_F(DDialog, OpensInItsDefaultSizeCentredOnWhatShowsOfItsOwner)
     EXPECT_EQ(m_dialog.GetWindowRect(), CRect(150, 300, 450, 500));
 }
 
+TEST_F(DDialog, EitherPlacementFlagOpensItWhereItWasPlacedInsteadOfCentred)
+{
+    for (const UINT flag : {DialogFlag::Positioned, DialogFlag::KeepsPlace})
+    {
+        Plain dialog;
+        dialog.ModifyFlags(0, flag);
+        dialog.m_initialPosition = {70, 90};
+        dialog.Open(m_host);
+        EXPECT_EQ(dialog.GetWindowRect(), CRect(70, 90, 370, 290)) << flag;
+    }
+}
+
 TEST_F(DDialog, CentresOnTheWorkAreaWhenItsOwnerIsHidden)
 {
     m_host.ShowWindow(SW_HIDE);

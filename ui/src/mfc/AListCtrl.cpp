@@ -39,6 +39,10 @@ BEGIN_MESSAGE_MAP(CAListCtrl, CListCtrl)
     ON_NOTIFY_REFLECT_EX(LVN_COLUMNCLICK, &CAListCtrl::OnColumnClick)
     ON_NOTIFY_EX(TTN_NEEDTEXTA, 0, &CAListCtrl::OnToolTipText)
     ON_NOTIFY_EX(TTN_NEEDTEXTW, 0, &CAListCtrl::OnToolTipText)
+    ON_MESSAGE(LVM_INSERTITEMA, &CAListCtrl::OnInsertItem)
+    ON_MESSAGE(LVM_INSERTITEMW, &CAListCtrl::OnInsertItem)
+    ON_MESSAGE(LVM_SORTITEMS, &CAListCtrl::OnSortItems)
+    ON_MESSAGE(LVM_SORTITEMSEX, &CAListCtrl::OnSortItems)
     ON_MESSAGE(LVM_DELETEITEM, &CAListCtrl::OnDeleteItem)
     ON_MESSAGE(LVM_DELETEALLITEMS, &CAListCtrl::OnDeleteAllItems)
     ON_MESSAGE(LVM_SETIMAGELIST, &CAListCtrl::OnSetImageList)
@@ -181,6 +185,21 @@ void CAListCtrl::ReleaseAllRows()
         ReleaseRow(item);
 }
 
+// Whoever inserts or sorts, the rows known to be checked are only those above the new one, or none.
+LRESULT CAListCtrl::OnInsertItem(WPARAM, LPARAM)
+{
+    const LRESULT item = Default();
+    if (item >= 0)
+        m_checkedRows.count = std::min(m_checkedRows.count, static_cast<int>(item));
+    return item;
+}
+
+LRESULT CAListCtrl::OnSortItems(WPARAM, LPARAM)
+{
+    m_checkedRows = {};
+    return Default();
+}
+
 LRESULT CAListCtrl::OnDeleteItem(WPARAM item, LPARAM)
 {
     ReleaseRow(static_cast<int>(item));
@@ -304,7 +323,6 @@ void CAListCtrl::SortByColumn(int column)
 {
     m_ascending = column != m_sortColumn || !m_ascending;
     m_sortColumn = column;
-    m_checkedRows = {};
     m_header.SetSortState(column, m_ascending);
     SortItems(CompareItems, reinterpret_cast<LPARAM>(this));
 }

@@ -121,6 +121,8 @@ private:
 
     BOOL OnColumnClick(NMHDR* notification, LRESULT* result);
     void OnClick(NMHDR* notification, LRESULT* result);
+    LRESULT OnInsertItem(WPARAM, LPARAM);
+    LRESULT OnSortItems(WPARAM, LPARAM);
     LRESULT OnDeleteItem(WPARAM item, LPARAM);
     LRESULT OnDeleteAllItems(WPARAM, LPARAM);
     LRESULT OnSetImageList(WPARAM kind, LPARAM images);

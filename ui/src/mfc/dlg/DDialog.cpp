@@ -85,7 +85,7 @@ int CDDialog::OnCreate(CREATESTRUCT* create)
 
     const int cx = m_initialSize.cx < 0 ? kDefaultSize.cx : m_initialSize.cx;
     const int cy = m_initialSize.cy < 0 ? kDefaultSize.cy : m_initialSize.cy;
-    const UINT move = HasFlag(DialogFlag::Positioned) ? 0 : SWP_NOMOVE | SWP_NOOWNERZORDER;
+    const UINT move = HasFlag(DialogFlag::AtInitialPosition) ? 0 : SWP_NOMOVE | SWP_NOOWNERZORDER;
     SetWindowPos(nullptr, m_initialPosition.x, m_initialPosition.y, cx, cy, kInPlace | SWP_FRAMECHANGED | move);
     return 0;
 }
@@ -145,7 +145,7 @@ void CDDialog::DDX_Control(CDataExchange* exchange, int id, CWnd& control)
 
 BOOL CDDialog::CheckAutoCenter()
 {
-    if (!HasFlag(DialogFlag::Positioned) && CBDialog::CheckAutoCenter())
+    if (!HasFlag(DialogFlag::AtInitialPosition) && CBDialog::CheckAutoCenter())
     {
         const CPoint position = CalcCenterPos();
         SetWindowPos(nullptr, position.x, position.y, 0, 0, kInPlace | SWP_NOSIZE);

@@ -12,7 +12,9 @@ namespace DialogFlag
 constexpr UINT Showable = 0x1;  // without it the dialog stays hidden whatever is asked
 constexpr UINT Resizable = 0x2; // by its border strips
 constexpr UINT DragAnywhere = 0x4;
-constexpr UINT Positioned = 0x8; // opens at m_initialPosition instead of centred
+constexpr UINT Positioned = 0x8;  // opens at m_initialPosition instead of centred
+constexpr UINT KeepsPlace = 0x10; // the same as Positioned, for callers that set the other bit
+constexpr UINT AtInitialPosition = Positioned | KeepsPlace;
 constexpr UINT ScaleFont = 0x20; // the template's font keeps its 96-DPI pixel size
 constexpr UINT SwallowEscape = 0x100;
 constexpr UINT SwallowEnter = 0x200; // except in a multi-line edit
