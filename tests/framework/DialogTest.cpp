@@ -148,6 +148,25 @@ TEST_F(Dialog, AMissingTemplateGivesMinusOne)
     ExpectHostAsBefore();
 }
 
+// A step may let the windows see its input before it goes on; the next step waits until it has done so.
+TEST_F(Dialog, AStepThatPumpsIsOverBeforeTheNextBegins)
+{
+    constexpr DWORD kLongerThanATick = 50; // as on a loaded machine, where a click takes that long
+    std::vector<std::string> taken;
+    const auto pumping = [&] {
+        taken.emplace_back("first");
+        Sleep(kLongerThanATick);
+        PumpPending();
+        taken.emplace_back("first, after pumping");
+    };
+    const auto close = [&] {
+        taken.emplace_back("second");
+        Click(FindChild(form, IDOK));
+    };
+    EXPECT_EQ(Show({Then(pumping), Then(close)}), IDOK);
+    EXPECT_THAT(taken, testing::ElementsAre("first", "first, after pumping", "second"));
+}
+
 TEST_F(Dialog, LeavesAnOwnerDisabledThatWasSo)
 {
     const CDisabledWindow disabled(host);

@@ -29,7 +29,21 @@ public:
         if (m_gaveUp)
             PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
         else if (m_next < m_steps.size())
-            ADD_FAILURE() << "The call ended before the step at line " << m_steps[m_next].line << ".";
+            ADD_FAILURE() << "The call ended before " << DescribeNext() << ".";
+    }
+
+    // A tick of a timer that takes the steps. It is known by its number: the procedure that the message carries need
+    // not be the one that was set.
+    static bool IsTick(const MSG& message)
+    {
+        if (message.message != WM_TIMER || message.hwnd)
+            return false;
+        for (const Script* script = s_running; script; script = script->m_outer)
+        {
+            if (message.wParam == script->m_timer)
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -57,9 +71,16 @@ private:
         }
         else if (Clock::now() > m_deadline)
         {
-            GiveUp(hasStep ? "The step at line " + std::to_string(m_steps[m_next].line) + " waited in vain."
+            GiveUp(hasStep ? "The call waited in vain for " + DescribeNext() + "."
                            : "The call did not return after the last step.");
         }
+    }
+
+    // Steps written inside one assertion all carry the assertion's line, so the count tells them apart.
+    [[nodiscard]] std::string DescribeNext() const
+    {
+        return "step " + std::to_string(m_next + 1) + " of " + std::to_string(m_steps.size()) + ", at line " +
+               std::to_string(m_steps[m_next].line);
     }
 
     void GiveUp(const std::string& reason)
@@ -90,6 +111,11 @@ void PumpPending()
     {
         if (message.message == WM_QUIT)
             return PostQuitMessage(static_cast<int>(message.wParam));
+        // A step that pumps here goes on afterwards, so the next step must wait for it. Taken from in here, that step
+        // would act before this one has finished: its click would come first. The loops of the code under test,
+        // modal ones included, still take the steps.
+        if (Script::IsTick(message))
+            continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }

@@ -8,7 +8,7 @@
 namespace test
 {
 // Dispatches the waiting messages as a plain host would, without the framework's filter (see AppPump.h for that).
-// WM_QUIT stays in the queue.
+// WM_QUIT stays in the queue. It takes no step of RunModal, so a step may call it and then go on acting.
 void PumpPending();
 
 // Pumps until the condition holds; false when Patience() ran out first.
