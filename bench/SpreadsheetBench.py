@@ -6,10 +6,10 @@ import sys
 import tempfile
 import time
 
+import members
 import openpyxl
 import sheetjs
 import xlrd
-import xlwt
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 sys.path.append(str(ROOT / "tests/spreadsheet/peers"))
@@ -17,21 +17,8 @@ import probe
 
 ROUNDS = 2
 PROBE = ROOT / "build/bench/bin/SheetProbe.exe"
-ROWS = [
-    [f"user{n}", f"홍길동{n}", f"영업{n % 40}팀", "과장", f"010-{n % 9000 + 1000}-{n:05}", 15880000 + n, f"02-555-{n}",
-     f"031-777-{n}", f"user{n}@example.com", 10000 + n, f"서울특별시 중구 세종대로 {n}", f"secret{n}", "고객 지원"]
-    for n in range(50_000)
-]
+ROWS = members.rows()
 CHARACTERS = sum(len(str(cell)) for row in ROWS for cell in row)
-
-
-def save_xls(path):
-    book = xlwt.Workbook()
-    sheet = book.add_sheet("members")
-    for r, row in enumerate(ROWS):
-        for c, cell in enumerate(row):
-            sheet.write(r, c, cell)
-    book.save(str(path))
 
 
 def save_xlsx(path):
@@ -94,7 +81,7 @@ def race(path, rivals):
 sheetjs.install()
 with tempfile.TemporaryDirectory() as folder:
     xls, xlsx = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx"))
-    save_xls(xls)
+    members.save_with_xlwt(xls, ROWS)
     race(xls, [("xlrd", timed(read_with_xlrd), 1), ("SheetJS", read_with_sheetjs, 1)])
     save_xlsx(xlsx)
     race(xlsx, [("openpyxl", timed(read_with_openpyxl), 0.5), ("SheetJS", read_with_sheetjs, 1),

@@ -104,6 +104,19 @@ constexpr int kChunkBytes = 16;
 // ends it: the head announces the whole length, or the chunk that the cut falls in is announced whole and the last,
 // empty chunk never comes. Then it hangs up.
 void Cut(const std::string& target, int bytes, Turns turns = {}, Framing framing = Framing::Length);
+
+// The cuts that only the content can tell from a whole reply, since WinINet ends them as if they had ended.
+struct UnannouncedCut
+{
+    const char* name;
+    Framing framing;
+    int bytes;
+};
+inline constexpr UnannouncedCut kUnannouncedCuts[] = {
+    {"inside a chunk", Framing::Chunks, -10},
+    {"between chunks", Framing::Chunks, 8 * kChunkBytes},
+    {"without a length", Framing::Close, -10},
+};
 // The same under a length, but then it waits for the client to hang up.
 void Stall(const std::string& target, int bytes, Turns turns = {});
 

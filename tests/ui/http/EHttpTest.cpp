@@ -161,17 +161,7 @@ TEST_F(Http, AnXmlReplyIsWholeInEveryFramingOnlyWhenItsDocumentIs)
         EXPECT_EQ(m_response.GetText(), whole) << static_cast<int>(framing);
     }
 
-    const struct
-    {
-        const char* name;
-        Framing framing;
-        int bytes;
-    } cuts[] = {
-        {"inside a chunk", Framing::Chunks, -10},
-        {"between chunks", Framing::Chunks, 8 * server::kChunkBytes},
-        {"without a length", Framing::Close, -10},
-    };
-    for (const auto& [name, framing, bytes] : cuts)
+    for (const auto& [name, framing, bytes] : server::kUnannouncedCuts)
     {
         server::Cut("/member.jsp", bytes, server::Nth(1), framing);
         EXPECT_EQ(ListMembers(MemberPage()), EHttp::kErrorShortBody) << name;
