@@ -185,18 +185,20 @@ TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
         const char* period;
         size_t rowCount;
         server::Row busiest;
+        const char* periodOfCall; // SQL: the sheet's name for the period of a call that `began`
     } kCases[] = {
-        {"HOURLY", "시간별 통계", "시간", 24, {"09시", "2", "0", "1"}},
-        {"daily", "일별 통계", "날짜", 30, {"2024-01-31", "1", "1", "1"}},
-        {"Weekly", "요일별 통계", "요일", 7, {"수요일", "1", "1", "1"}},
-        {"monthly", "월별 통계", "월", 2, {"2024-01", "1", "1", "1"}},
+        {"HOURLY", "시간별 통계", "시간", 24, {"09시", "2", "0", "1"}, "strftime('%H', began) || '시'"},
+        {"daily", "일별 통계", "날짜", 30, {"2024-01-31", "1", "1", "1"}, "date(began)"},
+        {"Weekly", "요일별 통계", "요일", 7, {"수요일", "1", "1", "1"},
+         "substr('일월화수목금토', strftime('%w', began) + 1, 1) || '요일'"},
+        {"monthly", "월별 통계", "월", 2, {"2024-01", "1", "1", "1"}, "strftime('%Y-%m', began)"},
     };
     server::Query("DELETE FROM call");
     server::Query("INSERT INTO call VALUES ('2024-01-30 09:00:00', 'made'), ('2024-01-31 09:00:00', 'received'), "
                   "('2024-01-31 09:59:59', 'missed'), ('2024-01-31 10:00:00', 'made'), "
                   "('2024-02-29 09:00:00', 'received'), ('2024-03-01 09:00:00', 'made')");
     Host host;
-    for (const auto& [kind, title, period, rowCount, busiest] : kCases)
+    for (const auto& [kind, title, period, rowCount, busiest, periodOfCall] : kCases)
     {
         const auto waiting = [](HWND dialog) { SaveScreenshot(dialog, "export-statistic-waiting"); };
         EXPECT_EQ(1, host.Run(Statistic(host, kind, "2024-01-31", "2024-02-29"),
@@ -207,17 +209,20 @@ TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
         ASSERT_EQ(rows.size(), rowCount + 1);
         EXPECT_EQ(rows[0], (server::Row{period, "수신", "발신", "부재중"}));
         EXPECT_THAT(rows, testing::Contains(busiest));
-        // The days are counted in the store too, for a sheet compared cell for cell.
-        if (std::string_view(kind) == "daily")
+        // The store counts the calls of each period too, so that the sheet is compared cell for cell: its periods
+        // without a call are all 0.
+        const server::Rows counted = server::Query(
+            std::string("SELECT period, sum(outcome = 'received'), sum(outcome = 'made'), sum(outcome = 'missed') FROM "
+                        "(SELECT ") +
+            periodOfCall +
+            " AS period, outcome FROM call WHERE date(began) BETWEEN '2024-01-31' AND '2024-02-29') GROUP BY period");
+        SheetRows withCalls;
+        for (const server::Row& row : SheetRows(rows.begin() + 1, rows.end()))
         {
-            const server::Rows days = server::Query(
-                "WITH RECURSIVE day (d) AS (SELECT '2024-01-31' UNION ALL SELECT date(d, '+1 day') FROM day "
-                "WHERE d < '2024-02-29') SELECT d, "
-                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'received'), "
-                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'made'), "
-                "(SELECT count(*) FROM call WHERE date(began) = d AND outcome = 'missed') FROM day");
-            EXPECT_EQ(SheetRows(rows.begin() + 1, rows.end()), days);
+            if (row != server::Row{row[0], "0", "0", "0"})
+                withCalls.push_back(row);
         }
+        EXPECT_THAT(withCalls, testing::UnorderedElementsAreArray(counted)) << kind;
     }
 }
 
