@@ -178,6 +178,7 @@ TEST_F(ExportDialogs, MemosAndToDosAreCountedAndWritten)
 
 TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
 {
+    constexpr const char* kWeekdayOfCall = "substr('일월화수목금토', strftime('%w', began) + 1, 1) || '요일'";
     const struct
     {
         const char* kind;
@@ -189,8 +190,7 @@ TEST_F(ExportDialogs, StatisticsSumTheCallsBetweenTheDates)
     } kCases[] = {
         {"HOURLY", "시간별 통계", "시간", 24, {"09시", "2", "0", "1"}, "strftime('%H', began) || '시'"},
         {"daily", "일별 통계", "날짜", 30, {"2024-01-31", "1", "1", "1"}, "date(began)"},
-        {"Weekly", "요일별 통계", "요일", 7, {"수요일", "1", "1", "1"},
-         "substr('일월화수목금토', strftime('%w', began) + 1, 1) || '요일'"},
+        {"Weekly", "요일별 통계", "요일", 7, {"수요일", "1", "1", "1"}, kWeekdayOfCall},
         {"monthly", "월별 통계", "월", 2, {"2024-01", "1", "1", "1"}, "strftime('%Y-%m', began)"},
     };
     server::Query("DELETE FROM call");
