@@ -115,6 +115,7 @@ WizardUser& WizardUser::Finish(const std::string& text, const Action& look, int 
     const auto plain = [look](HWND box) {
         for (HWND child : Descendants(box))
             EXPECT_FALSE(IsWindowVisible(child) && SendMessage(child, STM_GETICON, 0, 0)) << "an icon shows";
+        SaveScreenshot(box, "wizard-completion");
         if (look)
             look();
     };
