@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 
 namespace QE
 {
@@ -87,6 +88,14 @@ Text PlainNumber(double value)
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     const double size = std::abs(value);
+    // Below 2^53 each whole number is a double of its own, so its shortest digits are all of its digits.
+    if (constexpr double kExactWholes = 9'007'199'254'740'992.0; size < kExactWholes && size == std::floor(size))
+    {
+        char* digits = first;
+        if (value < 0)
+            *digits++ = '-';
+        return FromAscii({first, std::to_chars(digits, last, static_cast<int64_t>(size)).ptr});
+    }
     const std::to_chars_result written =
         size == std::floor(size) ? std::to_chars(first, last, size, std::chars_format::scientific)
                                  : std::to_chars(first, last, size, std::chars_format::scientific, kDigitsAfterFirst);

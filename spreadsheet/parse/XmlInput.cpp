@@ -36,6 +36,9 @@ ByteView XmlInput::Take(size_t count)
 
 ByteView XmlInput::TakeUntil(char end)
 {
+    // Markup mostly follows markup.
+    if (m_rest.starts_with(end))
+        return Take(1).substr(0, 0);
     size_t size = 0;
     for (size_t from = 0; (size = m_rest.find(end, from)) == ByteView::npos; Refill())
         from = m_rest.size();

@@ -2,7 +2,7 @@
 
 #include "core/Unicode.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace QE
 {
@@ -10,9 +10,11 @@ namespace
 {
 constexpr size_t kMaxDepth = 64;
 
+// Names are short, and are searched without a call to the library.
 ByteView LocalName(ByteView name)
 {
-    return name.substr(name.find(':') + 1);
+    const auto colon = std::ranges::find(name, ':');
+    return colon == name.end() ? name : name.substr(colon - name.begin() + 1);
 }
 
 ByteView Trimmed(ByteView text)
@@ -24,22 +26,50 @@ ByteView Trimmed(ByteView text)
     return text;
 }
 
+// The value of a hexadecimal or decimal digit, or 16 for any other character.
+uint32_t DigitValue(char c)
+{
+    constexpr uint32_t kNoDigit = 16;
+    constexpr uint32_t kTen = 10;
+
+    if (c >= '0' && c <= '9')
+        return static_cast<uint32_t>(c - '0');
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? static_cast<uint32_t>(lower - 'a') + kTen : kNoDigit;
+}
+
+// "#38" or "#x26": most references in a sheet are numbers, which spell the text of scripts that an exporter did not
+// write out in UTF-8.
+void AppendCharacterReference(Text& out, ByteView reference)
+{
+    constexpr uint32_t kLastCharacter = 0x10FFFF;
+
+    const bool hex = reference.starts_with("#x");
+    const ByteView digits = reference.substr(hex ? 2 : 1);
+    const uint32_t base = hex ? 16 : 10;
+    uint32_t code = 0;
+    bool valid = !digits.empty();
+    for (size_t at = 0; valid && at < digits.size(); ++at)
+    {
+        const uint32_t digit = DigitValue(digits[at]);
+        code = code * base + digit;
+        valid = digit < base && code <= kLastCharacter;
+    }
+    Require(valid && AppendCodePoint(out, code), "not a character");
+}
+
+constexpr std::pair<ByteView, char16_t> kEntities[] = {
+    {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
+
 // What stands between '&' and ';'.
 void AppendReference(Text& out, ByteView reference)
 {
-    constexpr std::pair<ByteView, char16_t> kEntities[] = {
-        {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
+    if (reference.starts_with('#'))
+        return AppendCharacterReference(out, reference);
     for (const auto& [name, character] : kEntities)
         if (reference == name)
             return out.push_back(character);
-
-    Require(reference.starts_with('#'), "an unknown entity");
-    const bool hex = reference.starts_with("#x");
-    const ByteView digits = reference.substr(hex ? 2 : 1);
-    const char* const end = digits.data() + digits.size();
-    uint32_t code = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, code, hex ? 16 : 10);
-    Require(error == std::errc() && stop == end && AppendCodePoint(out, code), "not a character");
+    throw Refusal("an unknown entity");
 }
 
 // Most runs are short and ASCII, and are widened here without the decoder's set-up.
@@ -47,8 +77,9 @@ void AppendRun(Text& out, ByteView run, bool ascii)
 {
     if (!ascii)
         return Require(AppendFromUtf8(out, run), "the XML is not Unicode");
-    for (const char c : run)
-        out.push_back(static_cast<char16_t>(c));
+    const size_t start = out.size();
+    out.resize(start + run.size());
+    std::ranges::copy(run, out.begin() + static_cast<ptrdiff_t>(start));
 }
 
 // The text between two pieces of markup, or of a CDATA section, where references stand as they are. XML reads every
@@ -57,20 +88,19 @@ void AppendText(Text& out, ByteView raw, bool resolveReferences)
 {
     constexpr char kHighBit = '\x80';
 
-    size_t plain = 0;
-    char highBits = 0; // of the run since plain
-    for (size_t at = 0; at < raw.size();)
+    // Without references to resolve, only line ends stop a run.
+    const char reference = resolveReferences ? '&' : '\r';
+    for (size_t at = 0;;)
     {
-        const char c = raw[at];
-        if (c != '\r' && (c != '&' || !resolveReferences))
-        {
-            highBits |= c & kHighBit;
-            ++at;
-            continue;
-        }
-        AppendRun(out, raw.substr(plain, at - plain), !highBits);
-        highBits = 0;
-        if (c == '\r')
+        const size_t plain = at;
+        char highBits = 0;
+        for (; at < raw.size() && raw[at] != '\r' && raw[at] != reference; ++at)
+            highBits |= raw[at];
+        AppendRun(out, raw.substr(plain, at - plain), !(highBits & kHighBit));
+        if (at == raw.size())
+            return;
+
+        if (raw[at] == '\r')
         {
             out.push_back(u'\n');
             at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
@@ -82,9 +112,7 @@ void AppendText(Text& out, ByteView raw, bool resolveReferences)
             AppendReference(out, raw.substr(at + 1, end - at - 1));
             at = end + 1;
         }
-        plain = at;
     }
-    AppendRun(out, raw.substr(plain), !highBits);
 }
 
 bool IsQuote(char c)
