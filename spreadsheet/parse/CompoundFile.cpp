@@ -1,5 +1,7 @@
 #include "parse/CompoundFile.h"
 
+#include "core/Compound.h"
+
 #include <optional>
 #include <vector>
 
@@ -7,10 +9,7 @@ namespace QE
 {
 namespace
 {
-constexpr uint32_t kLastRegularId = 0xFFFFFFF9; // higher ids end a chain or say "none"
-constexpr uint32_t kMiniSectorSize = 64;
-constexpr uint32_t kMiniStreamCutoff = 4096;
-constexpr uint32_t kDirectoryEntrySize = 128;
+using namespace Compound;
 
 struct Header
 {
@@ -111,17 +110,14 @@ Sectors ReadSectors(ByteView file, const Header& header)
 
 DirectoryEntry ReadEntry(ByteView directory, uint32_t id)
 {
-    constexpr size_t kNameSize = 64;
-    constexpr uint8_t kStreamType = 2;
-
     ByteReader fields(Slice(directory, uint64_t{id} * kDirectoryEntrySize, kDirectoryEntrySize));
-    ByteReader name(fields.Take(kNameSize));
-    const size_t nameSize = std::min<size_t>(fields.U16(), kNameSize); // in bytes, with the terminator
+    ByteReader name(fields.Take(kEntryNameSize));
+    const size_t nameSize = std::min<size_t>(fields.U16(), kEntryNameSize); // in bytes, with the terminator
 
     DirectoryEntry entry{};
     while ((entry.name.size() + 1) * sizeof(char16_t) < nameSize)
         entry.name += static_cast<char16_t>(name.U16());
-    entry.isStream = fields.U8() == kStreamType;
+    entry.isStream = fields.U8() == static_cast<uint8_t>(EntryType::Stream);
     fields.Skip(1); // colour in the tree
     entry.left = fields.U32();
     entry.right = fields.U32();

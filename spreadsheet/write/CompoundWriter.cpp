@@ -1,5 +1,7 @@
 #include "write/CompoundWriter.h"
 
+#include "core/Compound.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -7,33 +9,15 @@ namespace QE
 {
 namespace
 {
+using namespace Compound;
+
 constexpr uint32_t kSectorShift = 9;
 constexpr uint32_t kSectorSize = 1U << kSectorShift;
 constexpr uint32_t kMiniSectorShift = 6;
+static_assert(1U << kMiniSectorShift == kMiniSectorSize);
 constexpr uint32_t kIdsPerSector = kSectorSize / sizeof(uint32_t);
-constexpr uint32_t kIndexInHeader = 109;                   // the ids of the first allocation-table sectors
 constexpr uint32_t kIdsPerIndexSector = kIdsPerSector - 1; // the last links to the next index sector
-constexpr uint32_t kDirectoryEntrySize = 128;
-constexpr size_t kNameRoom = 64;
 constexpr uint32_t kEntriesPerSector = kSectorSize / kDirectoryEntrySize;
-
-// A shorter stream would belong in the mini stream; padding it with zeros, as Excel does, spares writing one.
-constexpr uint32_t kMiniStreamCutoff = 4096;
-
-// Values of the allocation table, and of the fields that hold a sector or entry id.
-constexpr uint32_t kLastRegularId = 0xFFFFFFF9;
-constexpr uint32_t kIndexSector = 0xFFFFFFFC;
-constexpr uint32_t kTableSector = 0xFFFFFFFD;
-constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr uint32_t kFree = 0xFFFFFFFF;
-constexpr uint32_t kNoEntry = 0xFFFFFFFF;
-
-enum class EntryType : uint8_t
-{
-    Free = 0,
-    Stream = 2,
-    Root = 5,
-};
 
 constexpr uint8_t kBlack = 1;
 
@@ -56,7 +40,7 @@ struct Layout
         {
             previous = tableSectors;
             indexSectors =
-                tableSectors > kIndexInHeader ? SectorsFor(tableSectors - kIndexInHeader, kIdsPerIndexSector) : 0;
+                tableSectors > kHeaderIndexSize ? SectorsFor(tableSectors - kHeaderIndexSize, kIdsPerIndexSector) : 0;
             tableSectors = SectorsFor(uint64_t{FirstStreamSector()} + streamSectors, kIdsPerSector);
         }
     }
@@ -80,7 +64,7 @@ void AddHeader(ByteWriter& file, const Layout& layout)
     file.U32(layout.tableSectors).U32(layout.DirectorySector()).U32(/*transaction*/ 0).U32(kMiniStreamCutoff);
     file.U32(/*mini table*/ kEndOfChain).U32(0);
     file.U32(layout.indexSectors == 0 ? kEndOfChain : layout.FirstIndexSector()).U32(layout.indexSectors);
-    for (uint32_t i = 0; i < kIndexInHeader; ++i)
+    for (uint32_t i = 0; i < kHeaderIndexSize; ++i)
         file.U32(i < layout.tableSectors ? i : kFree);
 }
 
@@ -101,7 +85,7 @@ void AddTable(ByteWriter& file, const Layout& layout)
 // The table sectors beyond those that the header lists, each index sector ending with the id of the next.
 void AddIndex(ByteWriter& file, const Layout& layout)
 {
-    uint32_t next = kIndexInHeader;
+    uint32_t next = kHeaderIndexSize;
     for (uint32_t sector = 0; sector < layout.indexSectors; ++sector)
     {
         for (uint32_t i = 0; i < kIdsPerIndexSector; ++i, ++next)
@@ -114,7 +98,8 @@ void AddEntry(ByteWriter& file, std::u16string_view name, EntryType type, uint32
               uint32_t size)
 {
     const size_t nameBytes = (name.size() + 1) * sizeof(char16_t);
-    file.Utf16(name).Zeros(kNameRoom - name.size() * sizeof(char16_t)).U16(nameBytes);
+    Require(nameBytes <= kEntryNameSize, "a stream name is too long");
+    file.Utf16(name).Zeros(kEntryNameSize - name.size() * sizeof(char16_t)).U16(nameBytes);
     file.U8(static_cast<uint8_t>(type)).U8(kBlack).U32(kNoEntry).U32(kNoEntry).U32(child);
     file.Zeros(/*class id, state, times*/ 36).U32(firstSector).U32(size).U32(/*high half of the size*/ 0);
 }
@@ -122,7 +107,7 @@ void AddEntry(ByteWriter& file, std::u16string_view name, EntryType type, uint32
 // The free form of an entry: zeros, with no siblings and no child.
 void AddFreeEntry(ByteWriter& file)
 {
-    constexpr size_t kLinksAt = kNameRoom + /*name size, type, colour*/ 4;
+    constexpr size_t kLinksAt = kEntryNameSize + /*name size, type, colour*/ 4;
     constexpr size_t kLinksEnd = kLinksAt + 3 * sizeof(uint32_t);
 
     file.Zeros(kLinksAt).U32(kNoEntry).U32(kNoEntry).U32(kNoEntry).Zeros(kDirectoryEntrySize - kLinksEnd);
@@ -131,6 +116,7 @@ void AddFreeEntry(ByteWriter& file)
 
 Bytes WriteCompoundFile(const char16_t* streamName, ByteView content)
 {
+    // A shorter stream would belong in the mini stream; padding it with zeros, as Excel does, spares writing one.
     const uint64_t streamSize = std::max<uint64_t>(content.size(), kMiniStreamCutoff);
     const Layout layout(streamSize);
     Require(streamSize <= UINT32_MAX && layout.Sectors() <= kLastRegularId, "the workbook is too large");
