@@ -18,36 +18,42 @@ public:
         return row < Rows() && column < Columns() ? m_cells.Row(row)[column] : nullptr;
     }
 
-    void Set(uint32_t row, uint32_t column, TextView text) { Place(row, column, m_pool.Keep(text)); }
+    void Set(uint32_t row, uint32_t column, TextView text) { Place(row, column, m_pool.Keep(text), text.size()); }
 
     // Both workbook formats list their texts once and refer to them by position.
     void AddShared(TextView text)
     {
         Require(m_shared.size() < kMaxShared, "too many shared texts");
-        m_shared.push_back(m_pool.Keep(text));
+        m_shared.push_back({m_pool.Keep(text), text.size()});
     }
 
     void SetShared(uint32_t row, uint32_t column, uint32_t index)
     {
         Require(index < m_shared.size(), "no such shared text");
-        Place(row, column, m_shared[index]);
+        Place(row, column, m_shared[index].text, m_shared[index].size);
     }
 
 private:
     static constexpr uint32_t kMaxShared = 2 * kMaxCells; // the list serves the other sheets too
 
-    void Place(uint32_t row, uint32_t column, const char16_t* text)
+    struct Kept
+    {
+        const char16_t* text;
+        size_t size;
+    };
+
+    void Place(uint32_t row, uint32_t column, const char16_t* text, size_t size)
     {
         if (!text)
             return;
         // A shared text is kept once, but a caller copies it for each cell that shows it.
-        m_characters += TextView(text).size();
+        m_characters += size;
         Require(m_characters <= TextPool::kMaxCharacters, "too much text");
         m_cells.Reach(row, column) = text;
     }
 
     TextPool m_pool;
-    std::vector<const char16_t*> m_shared;
+    std::vector<Kept> m_shared;
     Grid<const char16_t*> m_cells;
     size_t m_characters = 0; // of all cells
 };

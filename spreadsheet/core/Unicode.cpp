@@ -96,6 +96,14 @@ bool AppendCodePoint(Text& text, uint32_t code)
     return true;
 }
 
+bool AppendCodePoint(Bytes& bytes, uint32_t code)
+{
+    if (code > kLastCharacter || IsSurrogate(code))
+        return false;
+    AppendUtf8Code(bytes, code);
+    return true;
+}
+
 std::optional<Text> DecodeUtf8(ByteView bytes)
 {
     Text text;

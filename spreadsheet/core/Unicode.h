@@ -11,6 +11,7 @@ inline constexpr ByteView kUtf8Mark = "\xEF\xBB\xBF";
 
 // False for a number that is no character.
 bool AppendCodePoint(Text& text, uint32_t code);
+bool AppendCodePoint(Bytes& bytes, uint32_t code);
 
 // Nothing when the bytes are not UTF-8.
 std::optional<Text> DecodeUtf8(ByteView bytes);

@@ -14,19 +14,26 @@ struct Position
     uint32_t column = 0;
 };
 
+template <typename Char>
+constexpr bool IsDigitOf(Char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // 0 for the empty text.
-uint32_t ParseIndex(TextView digits)
+template <typename Char>
+uint32_t ParseIndex(std::basic_string_view<Char> digits)
 {
     constexpr size_t kMaxDigits = 9;
 
-    Require(digits.size() <= kMaxDigits && std::ranges::all_of(digits, IsDigit), "not an index");
+    Require(digits.size() <= kMaxDigits && std::ranges::all_of(digits, IsDigitOf<Char>), "not an index");
     uint32_t index = 0;
-    for (const char16_t digit : digits)
-        index = index * 10 + (digit - u'0');
+    for (const Char digit : digits)
+        index = index * 10 + static_cast<uint32_t>(digit - '0');
     return index;
 }
 
-uint32_t ParseRow(TextView digits)
+uint32_t ParseRow(ByteView digits)
 {
     const uint32_t number = ParseIndex(digits);
     Require(number > 0, "not a row");
@@ -34,17 +41,18 @@ uint32_t ParseRow(TextView digits)
 }
 
 // "B3" gives row 2, column 1.
-Position ParseReference(TextView reference)
+Position ParseReference(ByteView reference)
 {
     constexpr size_t kMaxLetters = 3;
     constexpr uint32_t kAlphabet = 26;
 
-    const size_t letters = std::ranges::find_if(reference, IsDigit) - reference.begin();
+    const size_t letters = std::ranges::find_if(reference, IsDigitOf<char>) - reference.begin();
     Require(letters > 0 && letters <= kMaxLetters, "not a cell reference");
     uint32_t column = 0;
-    for (const char16_t letter : reference.substr(0, letters))
+    for (const char letter : reference.substr(0, letters))
     {
-        const auto place = static_cast<uint32_t>(LowerAscii(letter) - u'a');
+        const auto place = static_cast<uint32_t>((letter | 0x20) - 'a'); // a letter of either case, or too far
+
         Require(place < kAlphabet, "not a cell reference");
         column = column * kAlphabet + place + 1;
     }
@@ -79,15 +87,15 @@ enum class ValueKind
     Date,
 };
 
-ValueKind KindOf(TextView type)
+ValueKind KindOf(ByteView type)
 {
-    if (type == u"s")
+    if (type == "s")
         return ValueKind::Shared;
-    if (type == u"str" || type == u"inlineStr")
+    if (type == "str" || type == "inlineStr")
         return ValueKind::Text;
-    if (type == u"b")
+    if (type == "b")
         return ValueKind::Boolean;
-    return type == u"d" ? ValueKind::Date : ValueKind::Number;
+    return type == "d" ? ValueKind::Date : ValueKind::Number;
 }
 
 // A plain text or a series of formatted runs. Phonetic readings are siblings of these, and are passed over.
@@ -172,7 +180,7 @@ private:
 
     void ReadStyles(XmlReader& xml)
     {
-        const auto formatId = [&] { return ParseIndex(xml.Attribute("numFmtId")); };
+        const auto formatId = [&] { return ParseIndex(TextView(xml.Attribute("numFmtId"))); };
         const auto formatCode = [&] { return UnescapeXlsx(xml.Attribute("formatCode")); };
         xml.ForEachChild([&](ByteView name) {
             if (name == "numFmts")
@@ -185,8 +193,10 @@ private:
     // A row or a cell that does not say where it is follows the one before.
     void ReadRow(XmlReader& xml)
     {
-        if (const Text number = xml.Attribute("r"); !number.empty())
-            m_next.row = ParseRow(number);
+        xml.ForEachAttribute([&](ByteView name, ByteView value) {
+            if (name == "r" && !value.empty())
+                m_next.row = ParseRow(value);
+        });
         xml.ForEachChild("c", [&] {
             ReadCell(xml);
             ++m_next.column;
@@ -198,7 +208,7 @@ private:
     {
         ValueKind kind = ValueKind::Number;
         uint32_t style = 0;
-        xml.ForEachAttribute([&](ByteView name, TextView value) {
+        xml.ForEachAttribute([&](ByteView name, ByteView value) {
             if (name == "r")
                 m_next = ParseReference(value);
             else if (name == "s")

@@ -2,14 +2,15 @@
 
 #include "core/Unicode.h"
 
-#include <array>
+#include <cstring>
 #include <utility>
 
 namespace QE
 {
 namespace
 {
-using Piece = std::array<char, 0x8000>;
+// Large pieces spare zlib most of the copying into its window, and still fit in the cache.
+constexpr size_t kPieceSize = 0x20000;
 
 constexpr bool IsHighSurrogate(char16_t c)
 {
@@ -27,24 +28,6 @@ bool XmlInput::Accept(ByteView text)
     return true;
 }
 
-ByteView XmlInput::Take(size_t count)
-{
-    const ByteView taken = m_rest.substr(0, count);
-    m_rest.remove_prefix(taken.size());
-    return taken;
-}
-
-ByteView XmlInput::TakeUntil(char end)
-{
-    // Markup mostly follows markup.
-    if (m_rest.starts_with(end))
-        return Take(1).substr(0, 0);
-    size_t size = 0;
-    for (size_t from = 0; (size = m_rest.find(end, from)) == ByteView::npos; Refill())
-        from = m_rest.size();
-    return Take(size + 1).substr(0, size);
-}
-
 ByteView XmlInput::TakeUntil(ByteView end)
 {
     size_t size = 0;
@@ -55,43 +38,74 @@ ByteView XmlInput::TakeUntil(ByteView end)
 
 void XmlInput::Drain()
 {
-    for (Piece piece; m_stream.Read(piece) > 0;)
+    for (auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize); m_stream.Read({piece.get(), kPieceSize}) > 0;)
     {
     }
 }
 
+// What was peeked at moves to the front of the buffer, and the next piece is unpacked after it.
 void XmlInput::Refill()
 {
     Require(m_rest.size() <= kMaxLookAhead, "an XML node is too large");
-    Piece piece;
-    const ByteView bytes(piece.data(), m_stream.Read(piece));
-    Require(!bytes.empty(), "the XML is cut off");
-    if (!std::exchange(m_started, true))
-        m_utf16 = Utf16Order(bytes);
-
-    m_buffer.erase(0, m_buffer.size() - m_rest.size() - m_unchecked);
     const size_t checked = m_rest.size();
-    if (m_utf16)
-        AppendUtf16(bytes);
-    else
-        m_buffer += bytes;
+    const size_t kept = checked + m_unchecked;
+    if (kept + kPieceSize > m_capacity)
+    {
+        m_capacity = std::max({2 * m_capacity, kept + kPieceSize, 2 * kPieceSize});
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
+        std::copy_n(m_rest.data(), kept, larger.get());
+        m_buffer = std::move(larger);
+    }
+    else if (kept > 0)
+        std::memmove(m_buffer.get(), m_rest.data(), kept);
 
-    const ByteView fresh = ByteView(m_buffer).substr(checked);
+    const size_t unpacked = Unpack({m_buffer.get() + kept, kPieceSize});
+    const ByteView fresh(m_buffer.get() + checked, m_unchecked + unpacked);
     const size_t whole = WholeUtf8Size(fresh);
     Require(IsUtf8(fresh.substr(0, whole)), "the XML is not Unicode");
     m_unchecked = fresh.size() - whole;
-    m_rest = ByteView(m_buffer).substr(0, checked + whole);
+    m_rest = ByteView(m_buffer.get(), checked + whole);
 }
 
-// A pair of surrogates that the piece cuts waits for the next.
-void XmlInput::AppendUtf16(ByteView piece)
+// Refuses the end of the file, which comes before what was asked for.
+size_t XmlInput::Unpack(std::span<char> room)
 {
-    m_undecoded += piece;
-    size_t whole = m_undecoded.size() & ~size_t{1};
-    const Text text = DecodeUtf16(ByteView(m_undecoded).substr(0, whole), *m_utf16);
-    const bool cut = !text.empty() && IsHighSurrogate(text.back());
-    whole -= cut ? sizeof(char16_t) : 0;
-    Require(AppendAsUtf8(m_buffer, TextView(text).substr(0, text.size() - (cut ? 1 : 0))), "the XML is not Unicode");
-    m_undecoded.erase(0, whole);
+    if (m_utf16)
+        return UnpackUtf16(room);
+    const size_t size = m_stream.Read(room);
+    Require(size > 0, "the XML is cut off");
+    if (std::exchange(m_started, true) || !(m_utf16 = Utf16Order({room.data(), size})))
+        return size;
+    m_undecoded.assign(room.data(), size);
+    return UnpackUtf16(room);
+}
+
+// Two bytes of UTF-16 take at most three of UTF-8. A pair of surrogates that a piece cuts waits for the next.
+size_t XmlInput::UnpackUtf16(std::span<char> room)
+{
+    const size_t fits = room.size() / 3 * 2;
+    for (;;)
+    {
+        size_t whole = std::min(m_undecoded.size(), fits) & ~size_t{1};
+        Text text = DecodeUtf16(ByteView(m_undecoded).substr(0, whole), *m_utf16);
+        if (!text.empty() && IsHighSurrogate(text.back()))
+        {
+            text.pop_back();
+            whole -= sizeof(char16_t);
+        }
+        if (whole > 0)
+        {
+            m_decoded.clear();
+            Require(AppendAsUtf8(m_decoded, text), "the XML is not Unicode");
+            m_undecoded.erase(0, whole);
+            return m_decoded.copy(room.data(), room.size());
+        }
+
+        const size_t start = m_undecoded.size();
+        m_undecoded.resize(start + fits);
+        const size_t size = m_stream.Read(std::span(m_undecoded).subspan(start));
+        m_undecoded.resize(start + size);
+        Require(size > 0, "the XML is cut off");
+    }
 }
 } // namespace QE

@@ -3,13 +3,15 @@
 #include "core/Bytes.h"
 #include "parse/ZipArchive.h"
 
+#include <memory>
 #include <optional>
 
 namespace QE
 {
 // The characters of an XML file in an archive, unpacked only as far as they are looked at. They are handed out in
 // UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode.
-// Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call.
+// Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call
+// that unpacks more.
 class XmlInput
 {
 public:
@@ -18,6 +20,9 @@ public:
 
     XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry) {}
 
+    // What is unpacked and not yet taken.
+    [[nodiscard]] ByteView Rest() const { return m_rest; }
+
     char Peek(size_t ahead)
     {
         while (ahead >= m_rest.size())
@@ -25,14 +30,33 @@ public:
         return m_rest[ahead];
     }
 
+    // Where the next `c` at or after `from` is, unpacking as far as that.
+    size_t Find(char c, size_t from = 0)
+    {
+        size_t at = 0;
+        for (; (at = m_rest.find(c, from)) == ByteView::npos; Refill())
+            from = m_rest.size();
+        return at;
+    }
+
     // Passes over the text if it comes next.
     bool Accept(ByteView text);
 
     // Takes characters that have been peeked at.
-    ByteView Take(size_t count);
+    ByteView Take(size_t count)
+    {
+        const ByteView taken = m_rest.substr(0, count);
+        m_rest.remove_prefix(taken.size());
+        return taken;
+    }
 
     // Takes what comes before the end, and passes over the end.
-    ByteView TakeUntil(char end);
+    ByteView TakeUntil(char end)
+    {
+        // Markup mostly follows markup.
+        const size_t size = m_rest.starts_with(end) ? 0 : Find(end);
+        return Take(size + 1).substr(0, size);
+    }
     ByteView TakeUntil(ByteView end);
 
     // Unpacks what is left, for only then is the file's checksum known to be right.
@@ -40,13 +64,17 @@ public:
 
 private:
     void Refill();
-    void AppendUtf16(ByteView piece);
+    size_t Unpack(std::span<char> room);
+    size_t UnpackUtf16(std::span<char> room);
 
     ZipStream m_stream;
     bool m_started = false;
     std::optional<std::endian> m_utf16;
     Bytes m_undecoded; // UTF-16 that the last piece cut within a character
-    Bytes m_buffer;    // what was taken, m_rest, and the start of a UTF-8 character that the last piece cut
+    Bytes m_decoded;   // the last piece of UTF-16 as UTF-8
+    // Holds what was taken since the last piece, m_rest, and the start of a UTF-8 character that the last piece cut.
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_capacity = 0;
     ByteView m_rest;
     size_t m_unchecked = 0;
 };

@@ -3,12 +3,71 @@
 #include "core/Unicode.h"
 
 #include <algorithm>
+#include <array>
 
 namespace QE
 {
 namespace
 {
 constexpr size_t kMaxDepth = 64;
+
+// What the scanners below stop at, as bits, so that one look at a table tells each byte's kind.
+enum CharacterClass : uint8_t
+{
+    kBlank = 1,
+    kSlash = 2,
+    kLess = 4,
+    kEquals = 8,
+    kQuote = 16,
+    kEscape = 32, // '&' or a line end that is not read as it stands
+    kGreater = 64,
+    kHigh = 128, // a byte of a character beyond ASCII
+};
+
+constexpr auto kClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\n'})
+        classes[static_cast<uint8_t>(c)] |= kBlank;
+    classes['/'] = kSlash;
+    classes['<'] = kLess;
+    classes['='] = kEquals;
+    classes['"'] = kQuote;
+    classes['\''] = kQuote;
+    classes['&'] = kEscape;
+    classes['\r'] |= kEscape;
+    classes['>'] = kGreater;
+    for (size_t byte = 0x80; byte < classes.size(); ++byte)
+        classes[byte] = kHigh;
+    return classes;
+}();
+
+uint8_t ClassOf(char c)
+{
+    return kClasses[static_cast<uint8_t>(c)];
+}
+
+// The first place at or after `at` that holds a byte of the classes. The tag ends with '>', which always stops it.
+size_t SkipInTag(ByteView tag, size_t at, uint8_t classes)
+{
+    while (!(ClassOf(tag[at]) & (classes | kGreater)))
+        ++at;
+    return at;
+}
+
+uint8_t ClassesIn(ByteView bytes)
+{
+    uint8_t classes = 0;
+    for (const char c : bytes)
+        classes |= ClassOf(c);
+    return classes;
+}
+
+size_t SkipBlanks(ByteView tag, size_t at)
+{
+    while (ClassOf(tag[at]) & kBlank)
+        ++at;
+    return at;
+}
 
 // Names are short, and are searched without a call to the library.
 ByteView LocalName(ByteView name)
@@ -26,6 +85,11 @@ ByteView Trimmed(ByteView text)
     return text;
 }
 
+bool IsQuote(char c)
+{
+    return c == '"' || c == '\'';
+}
+
 // The value of a hexadecimal or decimal digit, or 16 for any other character.
 uint32_t DigitValue(char c)
 {
@@ -40,7 +104,7 @@ uint32_t DigitValue(char c)
 
 // "#38" or "#x26": most references in a sheet are numbers, which spell the text of scripts that an exporter did not
 // write out in UTF-8.
-void AppendCharacterReference(Text& out, ByteView reference)
+void AppendCharacterReference(auto& out, ByteView reference)
 {
     constexpr uint32_t kLastCharacter = 0x10FFFF;
 
@@ -58,11 +122,11 @@ void AppendCharacterReference(Text& out, ByteView reference)
     Require(valid && AppendCodePoint(out, code), "not a character");
 }
 
-constexpr std::pair<ByteView, char16_t> kEntities[] = {
-    {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}};
+constexpr std::pair<ByteView, char> kEntities[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
 
 // What stands between '&' and ';'.
-void AppendReference(Text& out, ByteView reference)
+void AppendReference(auto& out, ByteView reference)
 {
     if (reference.starts_with('#'))
         return AppendCharacterReference(out, reference);
@@ -72,7 +136,13 @@ void AppendReference(Text& out, ByteView reference)
     throw Refusal("an unknown entity");
 }
 
-// Most runs are short and ASCII, and are widened here without the decoder's set-up.
+// The input is known to be UTF-8 already. Most runs are short and ASCII, and are widened here without the decoder's
+// set-up.
+void AppendRun(Bytes& out, ByteView run, bool)
+{
+    out += run;
+}
+
 void AppendRun(Text& out, ByteView run, bool ascii)
 {
     if (!ascii)
@@ -82,9 +152,9 @@ void AppendRun(Text& out, ByteView run, bool ascii)
     std::ranges::copy(run, out.begin() + static_cast<ptrdiff_t>(start));
 }
 
-// The text between two pieces of markup, or of a CDATA section, where references stand as they are. XML reads every
-// kind of line end as a line feed.
-void AppendText(Text& out, ByteView raw, bool resolveReferences)
+// The text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
+// attribute. XML reads every kind of line end as a line feed.
+void AppendText(auto& out, ByteView raw, bool resolveReferences)
 {
     constexpr char kHighBit = '\x80';
 
@@ -102,7 +172,7 @@ void AppendText(Text& out, ByteView raw, bool resolveReferences)
 
         if (raw[at] == '\r')
         {
-            out.push_back(u'\n');
+            out.push_back('\n');
             at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
         }
         else
@@ -113,11 +183,6 @@ void AppendText(Text& out, ByteView raw, bool resolveReferences)
             at = end + 1;
         }
     }
-}
-
-bool IsQuote(char c)
-{
-    return c == '"' || c == '\'';
 }
 } // namespace
 
@@ -131,9 +196,12 @@ XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry) : m_input
 Text XmlReader::Attribute(ByteView name)
 {
     Text found;
-    ForEachAttribute([&](ByteView attribute, TextView value) {
+    ForEachAttribute([&](ByteView attribute, ByteView value) {
         if (attribute == name)
-            found = value;
+        {
+            found.clear();
+            AppendFromUtf8(found, value);
+        }
     });
     return found;
 }
@@ -141,7 +209,7 @@ Text XmlReader::Attribute(ByteView name)
 TextView XmlReader::Content()
 {
     m_content.clear();
-    for (const size_t level = m_level; m_open.size() >= level;)
+    for (const size_t level = m_level; m_openSizes.size() >= level;)
     {
         ReadMarkup(&m_content);
         Require(m_content.size() <= XmlInput::kMaxLookAhead, "an XML text is too large");
@@ -149,31 +217,19 @@ TextView XmlReader::Content()
     return m_content;
 }
 
-// Namespace declarations are passed over.
-bool XmlReader::TakeAttribute(ByteView& rest, ByteView& name, Text& value)
+ByteView XmlReader::Value(const RawAttribute& attribute)
 {
-    for (size_t equals = 0; (equals = rest.find('=')) != ByteView::npos;)
-    {
-        const ByteView fullName = Trimmed(rest.substr(0, equals));
-        rest = Trimmed(rest.substr(equals + 1));
-        const size_t close = !rest.empty() && IsQuote(rest.front()) ? rest.find(rest.front(), 1) : ByteView::npos;
-        Require(close != ByteView::npos, "an attribute is not quoted");
-        const ByteView raw = rest.substr(1, close - 1);
-        rest.remove_prefix(close + 1);
-        if (fullName.starts_with("xmlns"))
-            continue;
-
-        name = LocalName(fullName);
-        value.clear();
-        AppendText(value, raw, true);
-        return true;
-    }
-    return false;
+    const ByteView raw = m_tag.substr(attribute.value, attribute.valueSize);
+    if (attribute.plain)
+        return raw;
+    m_value.clear();
+    AppendText(m_value, raw, true);
+    return m_value;
 }
 
 bool XmlReader::NextChild(size_t parentLevel)
 {
-    while (m_open.size() >= parentLevel)
+    while (m_openSizes.size() >= parentLevel)
         if (ReadMarkup(nullptr) && m_level == parentLevel + 1)
             return true;
     return false;
@@ -188,9 +244,7 @@ bool XmlReader::ReadMarkup(Text* content)
     switch (m_input.Peek(0))
     {
     case '/':
-        m_input.Take(1);
-        Require(!m_open.empty() && Trimmed(m_input.TakeUntil('>')) == m_open.back(), "the tags do not match");
-        m_open.pop_back();
+        ReadEndTag();
         return false;
     case '?':
         m_input.Take(1);
@@ -212,25 +266,105 @@ bool XmlReader::ReadMarkup(Text* content)
     }
 }
 
-void XmlReader::ReadStartTag()
+void XmlReader::ReadEndTag()
 {
-    size_t size = 0;
-    for (char c = 0, quote = 0; (c = m_input.Peek(size)) != '>' || quote; ++size)
+    Require(!m_openSizes.empty(), "the tags do not match");
+    const ByteView open = ByteView(m_openNames).substr(m_openNames.size() - m_openSizes.back());
+    // Mostly the name follows the slash as it stood in the start tag, and the tag ends after it.
+    if (const ByteView rest = m_input.Rest();
+        rest.size() > open.size() + 1 && rest.substr(1).starts_with(open) && rest[open.size() + 1] == '>')
+        m_input.Take(open.size() + 2);
+    else
     {
+        m_input.Take(1);
+        Require(Trimmed(m_input.TakeUntil('>')) == open, "the tags do not match");
+    }
+    m_openNames.resize(m_openNames.size() - open.size());
+    m_openSizes.pop_back();
+}
+
+// Where the tag ends when what follows `at` cannot be read as attributes: at the first '>' outside quotes. They are
+// refused only if they are read, as by a reader that parses attributes when asked.
+size_t XmlReader::SkipMalformedAttributes(size_t at)
+{
+    m_malformed = true;
+    for (char quote = '\0';; ++at)
+    {
+        const char c = m_input.Peek(at);
+        if (c == '>' && !quote)
+            return at;
         Require(c != '<', "a tag is not closed");
         if (quote ? c == quote : IsQuote(c))
             quote = quote ? '\0' : c;
     }
-    ByteView tag = m_input.Take(size + 1).substr(0, size);
-    const bool empty = tag.ends_with('/');
-    tag.remove_suffix(empty ? 1 : 0);
+}
 
-    const ByteView name = tag.substr(0, std::ranges::find_if(tag, IsBlank) - tag.begin());
+// Reads the name and the attributes in one pass. Namespace declarations are passed over.
+void XmlReader::ReadStartTag()
+{
+    static constexpr const char* kNotClosed = "a tag is not closed";
+
+    // With its '>', so that every scan stops there.
+    size_t end = m_input.Find('>');
+    ByteView tag = m_input.Rest().substr(0, end + 1);
+    size_t at = SkipInTag(tag, 0, kBlank | kSlash | kLess | kQuote);
+    const size_t nameSize = at;
+    Require(tag[at] != '/' || at + 1 == end, "a name is malformed");
+
+    m_attributes.clear();
+    m_malformed = false;
+    for (;;)
+    {
+        const size_t nameStart = SkipBlanks(tag, at);
+        at = SkipInTag(tag, nameStart, kEquals | kLess | kQuote);
+        Require(at == end || tag[at] != '<', kNotClosed);
+        if (at == end)
+            break;
+        if (tag[at] != '=')
+        {
+            end = SkipMalformedAttributes(at);
+            tag = m_input.Rest().substr(0, end + 1);
+            break;
+        }
+        const ByteView fullName = Trimmed(tag.substr(nameStart, at - nameStart));
+        const ByteView localName = LocalName(fullName);
+        const auto localNameAt = static_cast<size_t>(localName.data() - tag.data());
+        at = SkipBlanks(tag, at + 1);
+        if (at == end || !IsQuote(tag[at]))
+        {
+            end = SkipMalformedAttributes(at);
+            tag = m_input.Rest().substr(0, end + 1);
+            break;
+        }
+
+        const char quote = tag[at];
+        const size_t value = ++at;
+        uint8_t seen = 0;
+        for (; at < end && tag[at] != quote; ++at)
+            seen |= ClassOf(tag[at]);
+        if (at == end) // the '>' stands in the value
+        {
+            at = m_input.Find(quote, at);
+            end = m_input.Find('>', at + 1);
+            tag = m_input.Rest().substr(0, end + 1);
+            seen = ClassesIn(tag.substr(value, at - value));
+        }
+        Require(!(seen & kLess), kNotClosed);
+        if (!fullName.starts_with("xmlns"))
+            m_attributes.push_back({localNameAt, localName.size(), value, at - value, !(seen & kEscape)});
+        ++at;
+    }
+    m_input.Take(end + 1);
+
+    m_tag = tag;
+    const ByteView name = tag.substr(0, nameSize);
     m_name = LocalName(name);
-    m_attributes = tag.substr(name.size());
-    m_level = m_open.size() + 1;
+    m_level = m_openSizes.size() + 1;
     Require(m_level <= kMaxDepth, "the XML is nested too deeply");
-    if (!empty)
-        m_open.emplace_back(name);
+    if (end == 0 || tag[end - 1] != '/')
+    {
+        m_openNames += name;
+        m_openSizes.push_back(name.size());
+    }
 }
 } // namespace QE

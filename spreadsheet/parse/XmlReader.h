@@ -7,8 +7,7 @@
 namespace QE
 {
 // Walks the elements of an XML file in an archive, once and forward only. Names are local: prefixes do not matter.
-// They are handed out in UTF-8, and values in UTF-16. A name or a value that is handed out as a view is good until
-// the next call.
+// Names and attribute values are handed out in UTF-8 and texts in UTF-16, as views that are good until the next call.
 //
 // The system's XmlLite would do on Windows, but Wine's garbles a Korean character that straddles two reads, turns
 // "&#10;" into a blank and crashes on a file that ends inside a comment.
@@ -42,9 +41,9 @@ public:
     // Calls visit(name, value) on each attribute. Attributes are read before an element's content.
     void ForEachAttribute(auto visit)
     {
-        ByteView name;
-        for (ByteView rest = m_attributes; TakeAttribute(rest, name, m_value);)
-            visit(name, TextView(m_value));
+        for (const RawAttribute& attribute : m_attributes)
+            visit(m_tag.substr(attribute.name, attribute.nameSize), Value(attribute));
+        Require(!m_malformed, "an attribute is not quoted");
     }
 
     // Empty when the element has none of that name.
@@ -56,20 +55,36 @@ public:
     void Finish() { m_input.Drain(); }
 
 private:
-    static bool TakeAttribute(ByteView& rest, ByteView& name, Text& value);
+    // Where its local name and its value stand in the tag. A tag may go on past a '>' that stands in a value, and is
+    // then unpacked further, which may move it.
+    struct RawAttribute
+    {
+        size_t name;
+        size_t nameSize;
+        size_t value;
+        size_t valueSize;
+        bool plain; // holds no reference and no line end
+    };
 
+    ByteView Value(const RawAttribute& attribute);
     bool NextChild(size_t parentLevel);
     bool ReadMarkup(Text* content);
+    void ReadEndTag();
     void ReadStartTag();
+    size_t SkipMalformedAttributes(size_t at);
 
     XmlInput m_input;
-    std::vector<Bytes> m_open; // the elements whose end tag is still to come
+    // The qualified names of the elements whose end tag is still to come, one after another, and their sizes.
+    Bytes m_openNames;
+    std::vector<size_t> m_openSizes;
     // Of the element last reached:
     size_t m_level = 0; // the root's is 1
+    ByteView m_tag;     // what stands between '<' and '>'
     ByteView m_name;
-    ByteView m_attributes;
+    std::vector<RawAttribute> m_attributes;
+    bool m_malformed = false; // what follows these attributes is none
     // What was last handed out, kept to be filled again without allocating.
-    Text m_value;
+    Bytes m_value;
     Text m_content;
 };
 } // namespace QE
