@@ -71,37 +71,51 @@ bool ForEachUtf8Run(ByteView bytes, auto takeAscii, auto takeCode)
     return true;
 }
 
-void AppendUtf8Code(Bytes& bytes, uint32_t code)
+char* WriteUtf8Code(char* out, uint32_t code)
 {
     if (code < 0x80)
-        return bytes.push_back(static_cast<char>(code));
+    {
+        *out++ = static_cast<char>(code);
+        return out;
+    }
     const size_t size = code < 0x800 ? 2 : code < kFirstPaired ? 3 : 4;
     const auto lead = static_cast<uint8_t>(0xF00 >> size);
-    bytes.push_back(static_cast<char>(lead | (code >> (6 * (size - 1)))));
+    *out++ = static_cast<char>(lead | (code >> (6 * (size - 1))));
     for (size_t shift = 6 * (size - 1); shift > 0; shift -= 6)
-        bytes.push_back(static_cast<char>(0x80 | ((code >> (shift - 6)) & 0x3F)));
+        *out++ = static_cast<char>(0x80 | ((code >> (shift - 6)) & 0x3F));
+    return out;
+}
+
+void AppendUtf8Code(Bytes& bytes, uint32_t code)
+{
+    char units[kLongestUtf8];
+    bytes.append(units, WriteUtf8Code(units, code));
 }
 } // namespace
 
-bool AppendCodePoint(Text& text, uint32_t code)
+char16_t* WriteCodePoint(char16_t* out, uint32_t code)
 {
     if (code > kLastCharacter || IsSurrogate(code))
-        return false;
+        return nullptr;
     if (code >= kFirstPaired)
     {
-        text += static_cast<char16_t>(kHighSurrogates + ((code - kFirstPaired) >> 10));
+        *out++ = static_cast<char16_t>(kHighSurrogates + ((code - kFirstPaired) >> 10));
         code = kLowSurrogates + (code & 0x3FF);
     }
-    text += static_cast<char16_t>(code);
-    return true;
+    *out++ = static_cast<char16_t>(code);
+    return out;
 }
 
-bool AppendCodePoint(Bytes& bytes, uint32_t code)
+char* WriteCodePoint(char* out, uint32_t code)
 {
-    if (code > kLastCharacter || IsSurrogate(code))
-        return false;
-    AppendUtf8Code(bytes, code);
-    return true;
+    return code > kLastCharacter || IsSurrogate(code) ? nullptr : WriteUtf8Code(out, code);
+}
+
+char16_t* WriteFromUtf8(char16_t* out, ByteView bytes)
+{
+    const auto widen = [&](ByteView ascii) { out = std::ranges::copy(ascii, out).out; };
+    const auto write = [&](uint32_t code) { return (out = WriteCodePoint(out, code)) != nullptr; };
+    return ForEachUtf8Run(bytes, widen, write) ? out : nullptr;
 }
 
 std::optional<Text> DecodeUtf8(ByteView bytes)
@@ -113,12 +127,11 @@ std::optional<Text> DecodeUtf8(ByteView bytes)
 
 bool AppendFromUtf8(Text& text, ByteView bytes)
 {
-    const auto widen = [&](ByteView ascii) {
-        const size_t end = text.size();
-        text.resize(end + ascii.size());
-        std::ranges::copy(ascii, text.begin() + static_cast<ptrdiff_t>(end));
-    };
-    return ForEachUtf8Run(bytes, widen, [&](uint32_t code) { return AppendCodePoint(text, code); });
+    const size_t start = text.size();
+    text.resize(start + bytes.size());
+    const char16_t* end = WriteFromUtf8(text.data() + start, bytes);
+    text.resize(end ? static_cast<size_t>(end - text.data()) : start);
+    return end != nullptr;
 }
 
 bool IsUtf8(ByteView bytes)

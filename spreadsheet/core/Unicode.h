@@ -9,9 +9,13 @@ namespace QE
 {
 inline constexpr ByteView kUtf8Mark = "\xEF\xBB\xBF";
 
-// False for a number that is no character.
-bool AppendCodePoint(Text& text, uint32_t code);
-bool AppendCodePoint(Bytes& bytes, uint32_t code);
+// Writes the character and answers where it ends, or null for a number that is no character. It takes at most two
+// units of UTF-16 and four bytes of UTF-8.
+char16_t* WriteCodePoint(char16_t* out, uint32_t code);
+char* WriteCodePoint(char* out, uint32_t code);
+
+// Writes UTF-16 for as many units as there are bytes, and answers where it ends, or null if the bytes are not UTF-8.
+char16_t* WriteFromUtf8(char16_t* out, ByteView bytes);
 
 // Nothing when the bytes are not UTF-8.
 std::optional<Text> DecodeUtf8(ByteView bytes);

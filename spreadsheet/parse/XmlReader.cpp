@@ -104,7 +104,8 @@ uint32_t DigitValue(char c)
 
 // "#38" or "#x26": most references in a sheet are numbers, which spell the text of scripts that an exporter did not
 // write out in UTF-8.
-void AppendCharacterReference(auto& out, ByteView reference)
+template <typename Char>
+Char* WriteCharacterReference(Char* out, ByteView reference)
 {
     constexpr uint32_t kLastCharacter = 0x10FFFF;
 
@@ -119,70 +120,89 @@ void AppendCharacterReference(auto& out, ByteView reference)
         code = code * base + digit;
         valid = digit < base && code <= kLastCharacter;
     }
-    Require(valid && AppendCodePoint(out, code), "not a character");
+    out = valid ? WriteCodePoint(out, code) : nullptr;
+    Require(out != nullptr, "not a character");
+    return out;
 }
 
 constexpr std::pair<ByteView, char> kEntities[] = {
     {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
 
 // What stands between '&' and ';'.
-void AppendReference(auto& out, ByteView reference)
+template <typename Char>
+Char* WriteReference(Char* out, ByteView reference)
 {
     if (reference.starts_with('#'))
-        return AppendCharacterReference(out, reference);
+        return WriteCharacterReference(out, reference);
     for (const auto& [name, character] : kEntities)
         if (reference == name)
-            return out.push_back(character);
+        {
+            *out = character;
+            return out + 1;
+        }
     throw Refusal("an unknown entity");
 }
 
-// The input is known to be UTF-8 already. Most runs are short and ASCII, and are widened here without the decoder's
-// set-up.
-void AppendRun(Bytes& out, ByteView run, bool)
+// Characters beyond ASCII, which are known to be UTF-8 already.
+char* WriteWide(char* out, ByteView run)
 {
-    out += run;
+    return std::ranges::copy(run, out).out;
 }
 
-void AppendRun(Text& out, ByteView run, bool ascii)
+char16_t* WriteWide(char16_t* out, ByteView run)
 {
-    if (!ascii)
-        return Require(AppendFromUtf8(out, run), "the XML is not Unicode");
-    const size_t start = out.size();
-    out.resize(start + run.size());
-    std::ranges::copy(run, out.begin() + static_cast<ptrdiff_t>(start));
+    out = WriteFromUtf8(out, run);
+    Require(out != nullptr, "the XML is not Unicode");
+    return out;
 }
 
-// The text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
-// attribute. XML reads every kind of line end as a line feed.
-void AppendText(auto& out, ByteView raw, bool resolveReferences)
+// Writes the text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
+// attribute, and answers where it ends. No reference, line end or character of UTF-8 takes fewer bytes than what it
+// is read as, so room for as many characters as the raw text has bytes is enough. XML reads every kind of line end
+// as a line feed.
+template <typename Char>
+Char* WriteText(Char* out, ByteView raw, bool resolveReferences)
 {
-    constexpr char kHighBit = '\x80';
-
-    // Without references to resolve, only line ends stop a run.
-    const char reference = resolveReferences ? '&' : '\r';
-    for (size_t at = 0;;)
+    for (size_t at = 0; at < raw.size();)
     {
-        const size_t plain = at;
-        char highBits = 0;
-        for (; at < raw.size() && raw[at] != '\r' && raw[at] != reference; ++at)
-            highBits |= raw[at];
-        AppendRun(out, raw.substr(plain, at - plain), !(highBits & kHighBit));
-        if (at == raw.size())
-            return;
-
-        if (raw[at] == '\r')
+        const char c = raw[at];
+        const uint8_t kind = ClassOf(c);
+        if (!(kind & (kEscape | kHigh)) || (c == '&' && !resolveReferences))
         {
-            out.push_back('\n');
+            *out++ = static_cast<Char>(c);
+            ++at;
+        }
+        else if (kind & kHigh)
+        {
+            const size_t start = at;
+            while (at < raw.size() && (ClassOf(raw[at]) & kHigh))
+                ++at;
+            out = WriteWide(out, raw.substr(start, at - start));
+        }
+        else if (c == '\r')
+        {
+            *out++ = '\n';
             at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
         }
         else
         {
-            const size_t end = raw.find(';', at);
-            Require(end != ByteView::npos, "a reference is cut off");
-            AppendReference(out, raw.substr(at + 1, end - at - 1));
+            size_t end = at + 1;
+            while (end < raw.size() && raw[end] != ';')
+                ++end;
+            Require(end < raw.size(), "a reference is cut off");
+            out = WriteReference(out, raw.substr(at + 1, end - at - 1));
             at = end + 1;
         }
     }
+    return out;
+}
+
+template <typename String>
+void AppendText(String& out, ByteView raw, bool resolveReferences)
+{
+    const size_t start = out.size();
+    out.resize(start + raw.size());
+    out.resize(static_cast<size_t>(WriteText(out.data() + start, raw, resolveReferences) - out.data()));
 }
 } // namespace
 
