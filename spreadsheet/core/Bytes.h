@@ -23,6 +23,30 @@ inline ByteView Slice(ByteView bytes, uint64_t offset, uint64_t size)
     return bytes.substr(static_cast<size_t>(offset), static_cast<size_t>(size));
 }
 
+// Where the first `c` at or after `from` is, or npos. It looks at a word of bytes at a time: the C library's memchr is
+// a byte loop on some systems, and a call for the few bytes between two marks of XML.
+inline size_t FindByte(ByteView bytes, char c, size_t from)
+{
+    using Word = size_t;
+    constexpr Word kLowBits = ~Word{0} / 0xFF; // 0x01 in each byte
+    constexpr Word kHighBits = kLowBits << 7;
+
+    const Word pattern = kLowBits * static_cast<uint8_t>(c);
+    size_t at = from;
+    for (Word word = 0; at + sizeof word <= bytes.size(); at += sizeof word)
+    {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        // A byte that matches becomes zero, and the lowest zero byte sets the lowest high bit.
+        const Word matches = word ^ pattern;
+        if (const Word zeros = (matches - kLowBits) & ~matches & kHighBits)
+            return at + static_cast<size_t>(std::countr_zero(zeros)) / 8;
+    }
+    for (; at < bytes.size(); ++at)
+        if (bytes[at] == c)
+            return at;
+    return ByteView::npos;
+}
+
 // A cursor that refuses the file rather than pass the end of its bytes.
 class ByteReader
 {

@@ -34,7 +34,7 @@ public:
     size_t Find(char c, size_t from = 0)
     {
         size_t at = 0;
-        for (; (at = m_rest.find(c, from)) == ByteView::npos; Refill())
+        for (; (at = FindByte(m_rest, c, from)) == ByteView::npos; Refill())
             from = m_rest.size();
         return at;
     }

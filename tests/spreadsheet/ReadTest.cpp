@@ -183,18 +183,26 @@ TEST(Xlsx, FindsEachCellsFormatAmongStylesThatAreOfferedTwice)
     EXPECT_EQ(Show(Zipped(files)), "010-1234-5678|2024-02-29|12:00:00|2024-02-29");
 }
 
+// The file is unpacked in pieces of 128 KB. Shifted a byte at a time, the text has a piece end within each of its
+// characters and its reference.
 TEST(Xlsx, KeepsCharactersThatStraddleItsBuffers)
 {
-    const std::string rows = R"(<row><c t="str"><v>)" + Repeat(ToUtf8(u"가&#10;😀b"), 8000) + "</v></c></row>";
-    EXPECT_TRUE(Show(Zipped(PackageOf(rows))) == Repeat(ToUtf8(u"가\n😀b"), 8000));
+    const std::string pattern = ToUtf8(u"가&#10;😀b");
+    for (size_t shift = 0; shift < pattern.size(); ++shift)
+    {
+        const std::string text = std::string(shift, 'x') + Repeat(pattern, 30'000);
+        const std::string rows = R"(<row><c t="str"><v>)" + text + "</v></c></row>";
+        const std::string shown = std::string(shift, 'x') + Repeat(ToUtf8(u"가\n😀b"), 30'000);
+        EXPECT_TRUE(Show(Zipped(PackageOf(rows))) == shown) << shift;
+    }
 }
 
-// The file is unpacked in pieces of 32 KB, and one of them ends between the halves of an emoji. A half alone is no
+// UTF-16 is decoded 87,380 bytes at a time, which ends one piece between the halves of an emoji. A half alone is no
 // character.
 TEST(Xlsx, ReadsXmlInUtf16)
 {
     std::u16string text = u"x";
-    for (int i = 0; i < 12'000; ++i)
+    for (int i = 0; i < 30'000; ++i)
         text += u"가😀";
     PackageFiles files = PackageOf(R"(<row><c t="s"><v>0</v></c></row>)");
     files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>" + text + u"</t></si></sst>").Release();
