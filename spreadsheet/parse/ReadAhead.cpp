@@ -23,8 +23,11 @@ ReadAhead::~ReadAhead()
 size_t ReadAhead::Read(std::span<char> buffer)
 {
     size_t size = 0;
-    for (const Piece* piece = nullptr; size < buffer.size() && (piece = NextPiece());)
+    while (size < buffer.size())
     {
+        const Piece* piece = NextPiece();
+        if (!piece)
+            break;
         const size_t part = std::min(piece->size - m_readFrom, buffer.size() - size);
         std::memcpy(buffer.data() + size, piece->bytes.data() + m_readFrom, part);
         size += part;

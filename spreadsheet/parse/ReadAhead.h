@@ -19,15 +19,15 @@ public:
     static constexpr size_t kPieceSize = 128 * 1024;
     static constexpr size_t kPieces = 4;
 
-    // The source fills what it is given but at the end, where it answers 0. It is called on the thread alone.
+    // The source answers how much it put into what it is given, and 0 at the end. It is called on the thread alone.
     explicit ReadAhead(std::function<size_t(std::span<char>)> source);
     // Stops the source after the piece it is on.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    // Fills the buffer but at the end, where it answers 0. What the source throws is thrown by the call that reaches
-    // it, and by every call after.
+    // Fills the buffer, short only at the end, and answers 0 past it. What the source throws is thrown by the call
+    // that reaches it, and by every call after.
     size_t Read(std::span<char> buffer);
 
 private:
@@ -48,7 +48,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_filledOne; // or the source is done
     std::condition_variable m_freedOne;  // or the reader is gone
-    size_t m_filled = 0;
+    size_t m_filled = 0;                 // pieces, counted from the start
     size_t m_read = 0;
     bool m_sourceDone = false;
     bool m_stopping = false;
