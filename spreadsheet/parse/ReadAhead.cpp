@@ -1,5 +1,6 @@
 #include "parse/ReadAhead.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace QE
