@@ -128,22 +128,28 @@ ByteView ZipArchive::PackedData(const ZipEntry& entry) const
     return fields.Take(entry.packedSize);
 }
 
+ZipStream::Inflater::Inflater()
+{
+    Require(inflateInit2(&state, -MAX_WBITS) == Z_OK, "out of memory");
+}
+
+ZipStream::Inflater::~Inflater()
+{
+    inflateEnd(&state);
+}
+
 ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry)
     : m_packed(archive.PackedData(entry)), m_deflated(entry.method == Zip::kDeflated), m_left(entry.size),
       m_expectedCrc(entry.crc)
 {
     Require(m_deflated || entry.method == Zip::kStored, "unknown compression");
-    m_inflater.next_in = reinterpret_cast<const Bytef*>(m_packed.data());
-    m_inflater.avail_in = static_cast<uInt>(m_packed.size());
-    Require(inflateInit2(&m_inflater, -MAX_WBITS) == Z_OK, "out of memory");
+    m_inflater.state.next_in = reinterpret_cast<const Bytef*>(m_packed.data());
+    m_inflater.state.avail_in = static_cast<uInt>(m_packed.size());
+    if (m_left >= kReadAheadFrom)
+        m_ahead = std::make_unique<ReadAhead>([this](std::span<char> piece) { return Unpack(piece); });
 }
 
-ZipStream::~ZipStream()
-{
-    inflateEnd(&m_inflater);
-}
-
-size_t ZipStream::Read(std::span<char> buffer)
+size_t ZipStream::Unpack(std::span<char> buffer)
 {
     buffer = buffer.first(static_cast<size_t>(std::min<uint64_t>(buffer.size(), m_left)));
     if (buffer.empty())
@@ -162,10 +168,10 @@ size_t ZipStream::Read(std::span<char> buffer)
 
 size_t ZipStream::Inflate(std::span<char> buffer)
 {
-    m_inflater.next_out = reinterpret_cast<Bytef*>(buffer.data());
-    m_inflater.avail_out = static_cast<uInt>(buffer.size());
-    const int result = inflate(&m_inflater, Z_NO_FLUSH);
+    m_inflater.state.next_out = reinterpret_cast<Bytef*>(buffer.data());
+    m_inflater.state.avail_out = static_cast<uInt>(buffer.size());
+    const int result = inflate(&m_inflater.state, Z_NO_FLUSH);
     Require(result == Z_OK || result == Z_STREAM_END, "an entry is damaged");
-    return buffer.size() - m_inflater.avail_out;
+    return buffer.size() - m_inflater.state.avail_out;
 }
 } // namespace QE

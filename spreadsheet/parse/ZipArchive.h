@@ -2,6 +2,7 @@
 
 #include "core/Bytes.h"
 #include "core/Text.h"
+#include "parse/ReadAhead.h"
 
 #include <map>
 #include <span>
@@ -35,19 +36,35 @@ private:
     std::map<Text, ZipEntry> m_entries;
 };
 
-// Unpacks an entry piece by piece, so that it is never in memory whole, and never beyond the size it declares.
+// Unpacks an entry piece by piece, so that it is never in memory whole, and never beyond the size it declares. A large
+// entry is unpacked on a thread of its own, a few pieces ahead of the reader.
 class ZipStream
 {
 public:
+    // A thread pays off only for an entry of several pieces; the small parts of a package are unpacked inline.
+    static constexpr uint64_t kReadAheadFrom = ReadAhead::kPieces * ReadAhead::kPieceSize;
+
     ZipStream(const ZipArchive& archive, const ZipEntry& entry);
-    ~ZipStream();
     ZipStream(const ZipStream&) = delete;
     ZipStream& operator=(const ZipStream&) = delete;
 
-    // Answers 0 at the end, which is reached only when size and checksum are right.
-    size_t Read(std::span<char> buffer);
+    // Answers 0 at the end, which is reached only when size and checksum are right. A fault is thrown by the read that
+    // reaches it.
+    size_t Read(std::span<char> buffer) { return m_ahead ? m_ahead->Read(buffer) : Unpack(buffer); }
 
 private:
+    // zlib's state, which has an owner of its own so that it is ended also when the stream's constructor throws.
+    struct Inflater
+    {
+        Inflater();
+        ~Inflater();
+        Inflater(const Inflater&) = delete;
+        Inflater& operator=(const Inflater&) = delete;
+
+        z_stream state{};
+    };
+
+    size_t Unpack(std::span<char> buffer);
     size_t Inflate(std::span<char> buffer);
 
     ByteView m_packed;
@@ -55,6 +72,7 @@ private:
     uint64_t m_left;
     uint32_t m_expectedCrc;
     uLong m_crc = 0;
-    z_stream m_inflater{};
+    Inflater m_inflater;
+    std::unique_ptr<ReadAhead> m_ahead; // last, so that its thread stops before what it uses goes
 };
 } // namespace QE

@@ -6,7 +6,7 @@ namespace QE
 {
 namespace
 {
-bool IsHighSurrogate(char16_t c)
+bool StartsAPair(char16_t c)
 {
     return c >= 0xD800 && c < 0xDC00;
 }
@@ -54,7 +54,7 @@ void BiffWriter::AddSharedTexts(std::span<const TextView> texts, size_t uses)
         while (text.size() * sizeof(char16_t) > room())
         {
             const size_t fitting = room() / sizeof(char16_t);
-            const size_t count = IsHighSurrogate(text[fitting - 1]) ? fitting - 1 : fitting;
+            const size_t count = StartsAPair(text[fitting - 1]) ? fitting - 1 : fitting;
             fields.Utf16(text.substr(0, count));
             text.remove_prefix(count);
             flush();

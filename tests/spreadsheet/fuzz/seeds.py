@@ -31,6 +31,11 @@ with zipfile.ZipFile(folder / "small.xlsx") as archive:
     package = b"\n".join(files).replace(b"</t>", b"<![CDATA[a]]><!--b--></t>")
     offered_twice = b"<AlternateContent><Choice><xf/></Choice><Fallback><xf/></Fallback></AlternateContent>"
     (folder / "package").write_bytes(package.replace(b"</cellXfs>", offered_twice + b"</cellXfs>"))
+    # A sheet large enough to be unpacked ahead of its reader, on a thread of its own, that still packs small.
+    rows = b"<row><c><v>1</v></c></row>" * 40_000
+    with zipfile.ZipFile(folder / "large.xlsx", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as large:
+        for name in archive.namelist():
+            large.writestr(name, archive.read(name).replace(b"</sheetData>", rows + b"</sheetData>"))
 
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):

@@ -1,0 +1,94 @@
+#include "parse/ReadAhead.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace QE
+{
+ReadAhead::ReadAhead(std::function<size_t(std::span<char>)> source)
+    : m_source(std::move(source)), m_ring(std::make_unique_for_overwrite<Piece[]>(kPieces)),
+      m_thread(&ReadAhead::Fill, this)
+{
+}
+
+ReadAhead::~ReadAhead()
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_freedOne.notify_one();
+    m_thread.join();
+}
+
+size_t ReadAhead::Read(std::span<char> buffer)
+{
+    size_t size = 0;
+    while (size < buffer.size())
+    {
+        const Piece* piece = NextPiece();
+        if (!piece)
+            break;
+        const size_t part = std::min(piece->size - m_readFrom, buffer.size() - size);
+        std::memcpy(buffer.data() + size, piece->bytes.data() + m_readFrom, part);
+        size += part;
+        m_readFrom += part;
+        if (m_readFrom == piece->size)
+            Release();
+    }
+    return size;
+}
+
+// An exception must not leave the thread: 32-bit GCC cannot unwind through the system's frame that started it.
+void ReadAhead::Fill() noexcept
+{
+    std::unique_lock lock(m_lock);
+    try
+    {
+        for (;;)
+        {
+            m_freedOne.wait(lock, [this] { return m_stopping || m_filled - m_read < kPieces; });
+            if (m_stopping)
+                return;
+            Piece& piece = m_ring[m_filled % kPieces];
+            lock.unlock();
+            piece.size = m_source(piece.bytes);
+            lock.lock();
+            if (piece.size == 0)
+                break;
+            ++m_filled;
+            m_filledOne.notify_one();
+        }
+    }
+    catch (...)
+    {
+        if (!lock.owns_lock())
+            lock.lock();
+        m_fault = std::current_exception();
+    }
+    m_sourceDone = true;
+    m_filledOne.notify_one();
+}
+
+// Null at the end.
+const ReadAhead::Piece* ReadAhead::NextPiece()
+{
+    std::unique_lock lock(m_lock);
+    m_filledOne.wait(lock, [this] { return m_filled > m_read || m_sourceDone; });
+    if (m_filled > m_read)
+        return &m_ring[m_read % kPieces];
+    if (m_fault)
+        std::rethrow_exception(m_fault);
+    return nullptr;
+}
+
+void ReadAhead::Release()
+{
+    {
+        const std::lock_guard lock(m_lock);
+        ++m_read;
+    }
+    m_readFrom = 0;
+    m_freedOne.notify_one();
+}
+} // namespace QE

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <thread>
+
+namespace QE
+{
+// Runs a source of bytes on a thread of its own, a few pieces ahead of its reader, so that making the bytes overlaps
+// with what the reader does with them. The ring of pieces is all the memory it takes.
+class ReadAhead
+{
+public:
+    static constexpr size_t kPieceSize = 128 * 1024;
+    static constexpr size_t kPieces = 4;
+
+    // The source answers how much it put into what it is given, and 0 at the end. It is called on the thread alone.
+    explicit ReadAhead(std::function<size_t(std::span<char>)> source);
+    // Stops the source after the piece it is on.
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // Fills the buffer, short only at the end, and answers 0 past it. What the source throws is thrown by the call
+    // that reaches it, and by every call after.
+    size_t Read(std::span<char> buffer);
+
+private:
+    struct Piece
+    {
+        std::array<char, kPieceSize> bytes;
+        size_t size;
+    };
+
+    void Fill() noexcept;
+    const Piece* NextPiece();
+    void Release();
+
+    std::function<size_t(std::span<char>)> m_source;
+    std::unique_ptr<Piece[]> m_ring;
+    size_t m_readFrom = 0; // in the piece being read, which is the reader's alone
+
+    std::mutex m_lock;
+    std::condition_variable m_filledOne; // or the source is done
+    std::condition_variable m_freedOne;  // or the reader is gone
+    size_t m_filled = 0;                 // pieces, counted from the start
+    size_t m_read = 0;
+    bool m_sourceDone = false;
+    bool m_stopping = false;
+    std::exception_ptr m_fault;
+    std::thread m_thread; // last, for it starts on what comes before
+};
+} // namespace QE

@@ -1,0 +1,203 @@
+// Entries small enough to unpack inline, and large enough to unpack ahead of the reader, must read alike.
+#include "core/Zip.h"
+#include "parse/ZipArchive.h"
+
+#include <gtest/gtest.h>
+#include <new>
+#include <random>
+
+namespace QE
+{
+namespace
+{
+constexpr size_t kSmall = ZipStream::kReadAheadFrom - 1;
+constexpr size_t kLarge = 6 * ZipStream::kReadAheadFrom + 1;
+constexpr char kName[] = "xl/worksheets/sheet1.xml";
+constexpr char16_t kWideName[] = u"xl/worksheets/sheet1.xml";
+
+struct Entry
+{
+    uint16_t method;
+    Bytes packed;
+    uint32_t crc;
+    size_t size;
+};
+
+Bytes Content(size_t size)
+{
+    std::mt19937 random(static_cast<uint32_t>(size));
+    Bytes content;
+    while (content.size() < size)
+        content += "<c r=\"" + std::to_string(random()) + "\"><v>" + std::to_string(random() % 1000) + "</v></c>";
+    content.resize(size);
+    return content;
+}
+
+uint32_t Crc(ByteView bytes)
+{
+    return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+// Bare deflate data, finished, or flushed to a whole byte and left open.
+Bytes Deflated(ByteView content, int flush = Z_FINISH)
+{
+    constexpr size_t kRoomForTheFlush = 64;
+
+    z_stream deflater{};
+    deflateInit2(&deflater, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    Bytes packed(deflateBound(&deflater, content.size()) + kRoomForTheFlush, '\0');
+    deflater.next_in = reinterpret_cast<const Bytef*>(content.data());
+    deflater.avail_in = static_cast<uInt>(content.size());
+    deflater.next_out = reinterpret_cast<Bytef*>(packed.data());
+    deflater.avail_out = static_cast<uInt>(packed.size());
+    deflate(&deflater, flush);
+    packed.resize(deflater.total_out);
+    deflateEnd(&deflater);
+    return packed;
+}
+
+Entry Stored(ByteView content)
+{
+    return {Zip::kStored, Bytes(content), Crc(content), content.size()};
+}
+
+Entry Packed(ByteView content)
+{
+    return {Zip::kDeflated, Deflated(content), Crc(content), content.size()};
+}
+
+Bytes ArchiveOf(const Entry& entry)
+{
+    ByteWriter description;
+    description.U16(/*version*/ 20).U16(/*flags*/ 0).U16(entry.method).U32(/*time and date*/ 0);
+    description.U32(entry.crc).U32(entry.packed.size()).U32(entry.size).U16(sizeof kName - 1).U16(/*extras*/ 0);
+    ByteWriter file;
+    file.U32(Zip::kLocalHeader).Append(description.View()).Append(kName).Append(entry.packed);
+    const size_t directoryOffset = file.Size();
+    file.U32(Zip::kDirectoryEntry).U16(/*version*/ 20).Append(description.View());
+    file.Zeros(/*comment, disk, attributes*/ 10).U32(/*header offset*/ 0).Append(kName);
+    const size_t directorySize = file.Size() - directoryOffset;
+    file.U32(Zip::kDirectoryEnd).Zeros(/*disks*/ 4).U16(1).U16(1).U32(directorySize).U32(directoryOffset).U16(0);
+    return file.Release();
+}
+
+// Every read but the last fills the buffer.
+Bytes ReadAll(ZipStream& stream, size_t bufferSize)
+{
+    Bytes read;
+    Bytes buffer(bufferSize, '\0');
+    for (size_t size = 0, last = bufferSize; (size = stream.Read(buffer)) > 0; last = size)
+    {
+        EXPECT_EQ(last, bufferSize) << "a short read before the end";
+        read.append(buffer, 0, size);
+    }
+    return read;
+}
+
+Bytes ReadAll(const Bytes& archive, size_t bufferSize)
+{
+    const ZipArchive zip(archive);
+    ZipStream stream(zip, *zip.Find(kWideName));
+    return ReadAll(stream, bufferSize);
+}
+
+TEST(ZipStream, ReadsEveryByteWhateverTheBufferSize)
+{
+    constexpr size_t kBufferSizes[] = {7, 0x8000, ReadAhead::kPieceSize, ReadAhead::kPieceSize + 1, 1024 * 1024};
+
+    for (const size_t size : {kSmall, kLarge})
+    {
+        const Bytes content = Content(size);
+        for (const Entry& entry : {Stored(content), Packed(content)})
+            for (const size_t bufferSize : kBufferSizes)
+                EXPECT_TRUE(ReadAll(ArchiveOf(entry), bufferSize) == content)
+                    << size << " bytes, method " << entry.method << ", read " << bufferSize << " at a time";
+    }
+}
+
+// Not when the stream is made, as it would be if the worker ran through the entry first.
+TEST(ZipStream, RefusesADamagedEntryWhenReadingIt)
+{
+    struct Case
+    {
+        const char* fault;
+        Entry (*make)(ByteView content);
+    };
+    const Case cases[] = {
+        {"a wrong checksum in a stored entry",
+         [](ByteView content) {
+             Entry entry = Stored(content);
+             entry.crc ^= 1;
+             return entry;
+         }},
+        {"a wrong checksum in a deflated entry",
+         [](ByteView content) {
+             Entry entry = Packed(content);
+             entry.crc ^= 1;
+             return entry;
+         }},
+        {"stored data cut off",
+         [](ByteView content) {
+             Entry entry = Stored(content);
+             entry.packed.resize(entry.packed.size() / 2);
+             return entry;
+         }},
+        {"deflated data cut off",
+         [](ByteView content) {
+             Entry entry = Packed(content);
+             entry.packed.resize(entry.packed.size() / 2);
+             return entry;
+         }},
+        {"a block of no known kind after half the data",
+         [](ByteView content) {
+             Entry entry = Packed(content);
+             entry.packed = Deflated(content.substr(0, content.size() / 2), Z_SYNC_FLUSH) + "\x07 rest";
+             return entry;
+         }},
+    };
+
+    for (const size_t size : {kSmall, kLarge})
+    {
+        const Bytes content = Content(size);
+        for (const auto& [fault, make] : cases)
+            for (const size_t bufferSize : {size_t{0x8000}, size_t{1024 * 1024}})
+            {
+                const Bytes archive = ArchiveOf(make(content));
+                const ZipArchive zip(archive);
+                ZipStream stream(zip, *zip.Find(kWideName));
+                EXPECT_THROW(ReadAll(stream, bufferSize), Refusal)
+                    << fault << ", " << size << " bytes, read " << bufferSize << " at a time";
+            }
+    }
+}
+
+TEST(ZipStream, EndsWhenDestroyedBeforeTheEnd)
+{
+    const Bytes archive = ArchiveOf(Packed(Content(kLarge)));
+    const ZipArchive zip(archive);
+    for (const size_t reads : {0, 1, 2})
+    {
+        ZipStream stream(zip, *zip.Find(kWideName));
+        Bytes buffer(0x8000, '\0');
+        for (size_t i = 0; i < reads; ++i)
+            ASSERT_EQ(stream.Read(buffer), buffer.size());
+    }
+}
+
+TEST(ReadAhead, HandsOverWhateverTheSourceThrows)
+{
+    size_t pieces = 0;
+    ReadAhead ahead([&pieces](std::span<char> piece) -> size_t {
+        if (++pieces > 2)
+            throw std::bad_alloc();
+        std::fill(piece.begin(), piece.end(), 'x');
+        return piece.size();
+    });
+    Bytes buffer(2 * ReadAhead::kPieceSize, '\0');
+    ASSERT_EQ(ahead.Read(buffer), buffer.size());
+    EXPECT_EQ(buffer.find_first_not_of('x'), Bytes::npos);
+    EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
+    EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
+}
+} // namespace
+} // namespace QE
