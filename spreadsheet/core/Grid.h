@@ -3,6 +3,7 @@
 #include "core/Refusal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,7 +12,8 @@ namespace QE
 {
 inline constexpr uint32_t kMaxCells = 5'000'000;
 
-// A rectangle of cells from (0, 0) that grows to take in every cell that is reached, up to kMaxCells.
+// A rectangle of cells from (0, 0) that grows to take in every cell that is reached, up to kMaxCells. Its rows are
+// kept in blocks, so that a sheet that grows by rows never holds its cells twice while they are copied.
 template <class Cell>
 class Grid
 {
@@ -21,7 +23,7 @@ public:
 
     [[nodiscard]] std::span<const Cell> Row(uint32_t row) const
     {
-        return std::span(m_cells).subspan(size_t{row} * m_stride, m_columns);
+        return std::span(m_blocks[row >> m_blockShift]).subspan(Offset(row), m_columns);
     }
 
     Cell& Reach(uint32_t row, uint32_t column)
@@ -31,33 +33,57 @@ public:
             Require(row < kMaxCells && column < kMaxCells, "too many cells");
             Grow(std::max(m_rows, row + 1), std::max(m_columns, column + 1));
         }
-        return m_cells[size_t{row} * m_stride + column];
+        return m_blocks[row >> m_blockShift][Offset(row) + column];
     }
 
 private:
+    static constexpr size_t kCellsPerBlock = 0x10000;
+
+    [[nodiscard]] size_t Offset(uint32_t row) const { return size_t{row & ((1U << m_blockShift) - 1)} * m_stride; }
+
     void Grow(uint32_t rows, uint32_t columns)
     {
         Require(uint64_t{rows} * columns <= kMaxCells, "too many cells");
         // Room to spare keeps a sheet that widens a column at a time from being copied each time.
         if (columns > m_stride)
             Widen(std::max(columns, m_stride + m_stride / 2));
-        m_cells.resize(size_t{rows} * m_stride);
-        m_rows = rows;
+        Lengthen(rows);
         m_columns = columns;
     }
 
-    void Widen(uint32_t stride)
+    // A block takes its room at once, and its cells as they are reached.
+    void Lengthen(uint32_t rows)
     {
-        std::vector<Cell> cells(size_t{m_rows} * stride);
-        for (uint32_t row = 0; row < m_rows; ++row)
-            std::ranges::copy(Row(row), &cells[size_t{row} * stride]);
-        m_cells = std::move(cells);
-        m_stride = stride;
+        const size_t blocks = ((rows - 1) >> m_blockShift) + 1;
+        const size_t fullBlock = (size_t{1} << m_blockShift) * m_stride;
+        while (m_blocks.size() < blocks)
+        {
+            if (!m_blocks.empty())
+                m_blocks.back().resize(fullBlock);
+            m_blocks.emplace_back().reserve(fullBlock);
+        }
+        m_blocks.back().resize(Offset(rows - 1) + m_stride);
+        m_rows = rows;
     }
 
-    std::vector<Cell> m_cells;
+    // As many rows to a block as fit, and a power of two of them, so that finding a row takes no division.
+    void Widen(uint32_t stride)
+    {
+        Grid wider;
+        wider.m_stride = stride;
+        wider.m_blockShift = static_cast<uint32_t>(std::bit_width(std::max<size_t>(kCellsPerBlock / stride, 1)) - 1);
+        if (m_rows > 0)
+            wider.Lengthen(m_rows);
+        for (uint32_t row = 0; row < m_rows; ++row)
+            std::ranges::copy(Row(row), &wider.m_blocks[row >> wider.m_blockShift][wider.Offset(row)]);
+        wider.m_columns = m_columns;
+        *this = std::move(wider);
+    }
+
+    std::vector<std::vector<Cell>> m_blocks;
     uint32_t m_rows = 0;
     uint32_t m_columns = 0;
     uint32_t m_stride = 0;
+    uint32_t m_blockShift = 0; // of the rows in a block
 };
 } // namespace QE

@@ -15,36 +15,32 @@ public:
     // Null for an empty cell and outside the sheet.
     [[nodiscard]] const char16_t* At(uint32_t row, uint32_t column) const
     {
-        return row < Rows() && column < Columns() ? m_cells.Row(row)[column] : nullptr;
+        return row < Rows() && column < Columns() ? m_pool.At(m_cells.Row(row)[column]) : nullptr;
     }
 
-    void Set(uint32_t row, uint32_t column, TextView text) { Place(row, column, m_pool.Keep(text), text.size()); }
+    void Set(uint32_t row, uint32_t column, TextView text) { Place(row, column, m_pool.Add(text), text.size()); }
 
     // Both workbook formats list their texts once and refer to them by position.
     void AddShared(TextView text)
     {
         Require(m_shared.size() < kMaxShared, "too many shared texts");
-        m_shared.push_back({m_pool.Keep(text), text.size()});
+        m_shared.push_back(m_pool.Add(text));
     }
 
     void SetShared(uint32_t row, uint32_t column, uint32_t index)
     {
         Require(index < m_shared.size(), "no such shared text");
-        Place(row, column, m_shared[index].text, m_shared[index].size);
+        // The list keeps no sizes: for a sheet of many different texts they would take more memory than they save time.
+        const TextPool::Key text = m_shared[index];
+        Place(row, column, text, text == TextPool::kEmpty ? 0 : TextView(m_pool.At(text)).size());
     }
 
 private:
     static constexpr uint32_t kMaxShared = 2 * kMaxCells; // the list serves the other sheets too
 
-    struct Kept
+    void Place(uint32_t row, uint32_t column, TextPool::Key text, size_t size)
     {
-        const char16_t* text;
-        size_t size;
-    };
-
-    void Place(uint32_t row, uint32_t column, const char16_t* text, size_t size)
-    {
-        if (!text)
+        if (text == TextPool::kEmpty)
             return;
         // A shared text is kept once, but a caller copies it for each cell that shows it.
         m_characters += size;
@@ -53,8 +49,8 @@ private:
     }
 
     TextPool m_pool;
-    std::vector<Kept> m_shared;
-    Grid<const char16_t*> m_cells;
+    std::vector<TextPool::Key> m_shared;
+    Grid<TextPool::Key> m_cells;
     size_t m_characters = 0; // of all cells
 };
 } // namespace QE

@@ -4,15 +4,14 @@
 
 namespace QE
 {
-const char16_t* TextPool::Keep(TextView text)
+TextPool::Key TextPool::Add(TextView text)
 {
-    constexpr size_t kBlockSize = 0x20000;
-
     if (text.empty() || text.front() == u'\0')
-        return nullptr;
+        return kEmpty;
 
     const size_t size = text.size() + 1;
-    if (m_blocks.empty() || m_blocks.back().capacity() - m_blocks.back().size() < size)
+    if (m_blocks.empty() || m_blocks.back().size() >= kBlockSize ||
+        m_blocks.back().capacity() - m_blocks.back().size() < size)
     {
         const size_t blockSize = std::max(size, kBlockSize);
         Require(blockSize <= kMaxCharacters - m_characters, "too much text");
@@ -21,9 +20,9 @@ const char16_t* TextPool::Keep(TextView text)
     }
 
     std::vector<char16_t>& block = m_blocks.back();
-    const size_t start = block.size();
+    const auto place = static_cast<Key>((m_blocks.size() - 1) << kPlaceBits | block.size());
     block.insert(block.end(), text.begin(), text.end());
     block.push_back(u'\0');
-    return &block[start];
+    return place + 1;
 }
 } // namespace QE

@@ -51,7 +51,7 @@ void XmlInput::Refill()
     const size_t kept = checked + m_unchecked;
     if (kept + kPieceSize > m_capacity)
     {
-        m_capacity = std::max({2 * m_capacity, kept + kPieceSize, 2 * kPieceSize});
+        m_capacity = std::max(2 * m_capacity, kept + kPieceSize + kPieceSize / 16);
         auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
         std::copy_n(m_rest.data(), kept, larger.get());
         m_buffer = std::move(larger);
