@@ -17,7 +17,7 @@ ReadAhead::~ReadAhead()
         const std::lock_guard lock(m_lock);
         m_stopping = true;
     }
-    m_freedOne.notify_one();
+    m_freedHalf.notify_one();
     m_thread.join();
 }
 
@@ -47,7 +47,7 @@ void ReadAhead::Fill() noexcept
     {
         for (;;)
         {
-            m_freedOne.wait(lock, [this] { return m_stopping || m_filled - m_read < kPieces; });
+            m_freedHalf.wait(lock, [this] { return m_stopping || m_filled - m_read < kPieces; });
             if (m_stopping)
                 return;
             Piece& piece = m_ring[m_filled % kPieces];
@@ -82,13 +82,17 @@ const ReadAhead::Piece* ReadAhead::NextPiece()
     return nullptr;
 }
 
+// The source is woken once half the ring is free, not for each piece: under Wine a wake goes through its server.
 void ReadAhead::Release()
 {
+    bool halfFree = false;
     {
         const std::lock_guard lock(m_lock);
         ++m_read;
+        halfFree = m_filled - m_read == kPieces / 2;
     }
     m_readFrom = 0;
-    m_freedOne.notify_one();
+    if (halfFree)
+        m_freedHalf.notify_one();
 }
 } // namespace QE

@@ -47,7 +47,7 @@ private:
 
     std::mutex m_lock;
     std::condition_variable m_filledOne; // or the source is done
-    std::condition_variable m_freedOne;  // or the reader is gone
+    std::condition_variable m_freedHalf; // or the reader is gone
     size_t m_filled = 0;                 // pieces, counted from the start
     size_t m_read = 0;
     bool m_sourceDone = false;
