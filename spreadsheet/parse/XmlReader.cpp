@@ -19,7 +19,7 @@ enum CharacterClass : uint8_t
     kLess = 4,
     kEquals = 8,
     kQuote = 16,
-    kEscape = 32, // '&' or a line end that is not read as it stands
+    kEscape = 32, // '&', or '\r', which XML reads as a line feed
     kGreater = 64,
     kHigh = 128, // a byte of a character beyond ASCII
 };
