@@ -52,7 +52,6 @@ Position ParseReference(ByteView reference)
     for (const char letter : reference.substr(0, letters))
     {
         const auto place = static_cast<uint32_t>((letter | 0x20) - 'a'); // a letter of either case, or too far
-
         Require(place < kAlphabet, "not a cell reference");
         column = column * kAlphabet + place + 1;
     }

@@ -11,6 +11,8 @@ namespace
 {
 // Large pieces spare zlib most of the copying into its window, and still fit in the cache.
 constexpr size_t kPieceSize = 0x20000;
+// Room beyond a piece for what was peeked at before it, which is mostly the start of one tag.
+constexpr size_t kPeekRoom = kPieceSize / 16;
 
 constexpr bool IsHighSurrogate(char16_t c)
 {
@@ -51,7 +53,7 @@ void XmlInput::Refill()
     const size_t kept = checked + m_unchecked;
     if (kept + kPieceSize > m_capacity)
     {
-        m_capacity = std::max(2 * m_capacity, kept + kPieceSize + kPieceSize / 16);
+        m_capacity = std::max(2 * m_capacity, kept + kPieceSize + kPeekRoom);
         auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
         std::copy_n(m_rest.data(), kept, larger.get());
         m_buffer = std::move(larger);

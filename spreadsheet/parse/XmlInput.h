@@ -70,7 +70,7 @@ private:
     ZipStream m_stream;
     bool m_started = false;
     std::optional<std::endian> m_utf16;
-    Bytes m_undecoded; // UTF-16 that the last piece cut within a character
+    Bytes m_undecoded; // UTF-16 unpacked and not yet decoded
     Bytes m_decoded;   // the last piece of UTF-16 as UTF-8
     // Holds what was taken since the last piece, m_rest, and the start of a UTF-8 character that the last piece cut.
     std::unique_ptr<char[]> m_buffer;

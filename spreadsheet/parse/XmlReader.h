@@ -79,10 +79,10 @@ private:
     std::vector<size_t> m_openSizes;
     // Of the element last reached:
     size_t m_level = 0; // the root's is 1
-    ByteView m_tag;     // what stands between '<' and '>'
+    ByteView m_tag;     // what follows '<', through the '>' that ends the tag
     ByteView m_name;
     std::vector<RawAttribute> m_attributes;
-    bool m_malformed = false; // what follows these attributes is none
+    bool m_malformed = false; // what follows these attributes cannot be read as attributes
     // What was last handed out, kept to be filled again without allocating.
     Bytes m_value;
     Text m_content;
