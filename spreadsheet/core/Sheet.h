@@ -20,6 +20,18 @@ public:
 
     void Set(uint32_t row, uint32_t column, TextView text) { Place(row, column, m_pool.Add(text), text.size()); }
 
+    // Sets the text that write(out) writes into room for `size` characters, and answers where it ends.
+    void Write(uint32_t row, uint32_t column, size_t size, const auto& write)
+    {
+        size_t written = 0;
+        const TextPool::Key text = m_pool.Add(size, [&](char16_t* out) {
+            char16_t* const end = write(out);
+            written = static_cast<size_t>(end - out);
+            return end;
+        });
+        Place(row, column, text, written);
+    }
+
     // Both workbook formats list their texts once and refer to them by position.
     void AddShared(TextView text)
     {

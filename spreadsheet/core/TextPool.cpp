@@ -4,25 +4,11 @@
 
 namespace QE
 {
-TextPool::Key TextPool::Add(TextView text)
+void TextPool::AddBlock(size_t size)
 {
-    if (text.empty() || text.front() == u'\0')
-        return kEmpty;
-
-    const size_t size = text.size() + 1;
-    if (m_blocks.empty() || m_blocks.back().size() >= kBlockSize ||
-        m_blocks.back().capacity() - m_blocks.back().size() < size)
-    {
-        const size_t blockSize = std::max(size, kBlockSize);
-        Require(blockSize <= kMaxCharacters - m_characters, "too much text");
-        m_blocks.emplace_back().reserve(blockSize);
-        m_characters += blockSize;
-    }
-
-    std::vector<char16_t>& block = m_blocks.back();
-    const auto place = static_cast<Key>((m_blocks.size() - 1) << kPlaceBits | block.size());
-    block.insert(block.end(), text.begin(), text.end());
-    block.push_back(u'\0');
-    return place + 1;
+    const size_t blockSize = std::max(size, kBlockSize);
+    Require(blockSize <= kMaxCharacters - m_characters, "too much text");
+    m_blocks.push_back({std::make_unique_for_overwrite<char16_t[]>(blockSize), 0, blockSize});
+    m_characters += blockSize;
 }
 } // namespace QE

@@ -2,7 +2,9 @@
 
 #include "core/Text.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace QE
@@ -21,13 +23,23 @@ public:
     TextPool& operator=(TextPool&&) = default;
 
     // Keeps a terminated copy that lives as long as the pool. The empty text is not kept.
-    Key Add(TextView text);
+    Key Add(TextView text)
+    {
+        return Add(text.size(), [&](char16_t* out) { return std::copy_n(text.data(), text.size(), out); });
+    }
+
+    // Keeps the text that write(out) writes into room for `size` characters, and answers where it ends.
+    Key Add(size_t size, const auto& write)
+    {
+        char16_t* const room = Room(size + 1);
+        return Commit(room, write(room));
+    }
 
     // Null for the empty text.
     [[nodiscard]] const char16_t* At(Key key) const
     {
         const Key place = key - 1;
-        return key == kEmpty ? nullptr : m_blocks[place >> kPlaceBits].data() + (place & kPlaceMask);
+        return key == kEmpty ? nullptr : m_blocks[place >> kPlaceBits].characters.get() + (place & kPlaceMask);
     }
 
     const char16_t* Keep(TextView text) { return At(Add(text)); }
@@ -39,7 +51,38 @@ private:
     static constexpr Key kPlaceMask = (Key{1} << kPlaceBits) - 1;
     static constexpr size_t kBlockSize = size_t{1} << kPlaceBits;
 
-    std::vector<std::vector<char16_t>> m_blocks;
+    struct Block
+    {
+        std::unique_ptr<char16_t[]> characters;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+
+    // In the last block, unless it is full or has too little room left.
+    char16_t* Room(size_t size)
+    {
+        if (m_blocks.empty() || m_blocks.back().size >= kBlockSize ||
+            m_blocks.back().capacity - m_blocks.back().size < size)
+            AddBlock(size);
+        Block& block = m_blocks.back();
+        return block.characters.get() + block.size;
+    }
+
+    // Terminates the text that was written into the room, and keeps it unless it is empty.
+    Key Commit(char16_t* text, char16_t* end)
+    {
+        if (end == text || *text == u'\0')
+            return kEmpty;
+        *end = u'\0';
+        Block& block = m_blocks.back();
+        const auto place = static_cast<Key>((m_blocks.size() - 1) << kPlaceBits | block.size);
+        block.size += static_cast<size_t>(end - text) + 1;
+        return place + 1;
+    }
+
+    void AddBlock(size_t size);
+
+    std::vector<Block> m_blocks;
     size_t m_characters = 0;
 };
 } // namespace QE

@@ -6,11 +6,6 @@ namespace QE
 {
 namespace
 {
-constexpr uint32_t kFirstPaired = 0x10000;
-constexpr uint32_t kLastCharacter = 0x10FFFF;
-constexpr uint32_t kHighSurrogates = 0xD800;
-constexpr uint32_t kLowSurrogates = 0xDC00;
-constexpr uint32_t kLastSurrogate = 0xDFFF;
 constexpr size_t kLongestUtf8 = 4;
 
 // 0 for ASCII, 1 for a trailing byte, else the size of the character that the byte begins.
@@ -19,21 +14,16 @@ size_t LeadingOnes(char byte)
     return std::countl_one(static_cast<uint8_t>(byte));
 }
 
-constexpr bool IsSurrogate(uint32_t code)
-{
-    return code >= kHighSurrogates && code <= kLastSurrogate;
-}
-
-// Nearly all the bytes of a workbook's XML are ASCII, so they are looked at eight at a time.
+// Nearly all the bytes of a workbook's XML are ASCII, so they are looked at sixteen at a time.
 size_t AsciiRunSize(ByteView bytes)
 {
     constexpr uint64_t kHighBits = 0x8080'8080'8080'8080;
 
     size_t size = 0;
-    for (uint64_t eight = 0; size + sizeof eight <= bytes.size(); size += sizeof eight)
+    for (uint64_t sixteen[2]{}; size + sizeof sixteen <= bytes.size(); size += sizeof sixteen)
     {
-        std::memcpy(&eight, bytes.data() + size, sizeof eight);
-        if (eight & kHighBits)
+        std::memcpy(sixteen, bytes.data() + size, sizeof sixteen);
+        if ((sixteen[0] | sixteen[1]) & kHighBits)
             break;
     }
     while (size < bytes.size() && LeadingOnes(bytes[size]) == 0)
@@ -92,19 +82,6 @@ void AppendUtf8Code(Bytes& bytes, uint32_t code)
     bytes.append(units, WriteUtf8Code(units, code));
 }
 } // namespace
-
-char16_t* WriteCodePoint(char16_t* out, uint32_t code)
-{
-    if (code > kLastCharacter || IsSurrogate(code))
-        return nullptr;
-    if (code >= kFirstPaired)
-    {
-        *out++ = static_cast<char16_t>(kHighSurrogates + ((code - kFirstPaired) >> 10));
-        code = kLowSurrogates + (code & 0x3FF);
-    }
-    *out++ = static_cast<char16_t>(code);
-    return out;
-}
 
 char* WriteCodePoint(char* out, uint32_t code)
 {

@@ -9,9 +9,32 @@ namespace QE
 {
 inline constexpr ByteView kUtf8Mark = "\xEF\xBB\xBF";
 
+inline constexpr uint32_t kFirstPaired = 0x10000; // the first character that UTF-16 writes as a pair of surrogates
+inline constexpr uint32_t kLastCharacter = 0x10FFFF;
+inline constexpr uint32_t kHighSurrogates = 0xD800;
+inline constexpr uint32_t kLowSurrogates = 0xDC00;
+inline constexpr uint32_t kLastSurrogate = 0xDFFF;
+
+constexpr bool IsSurrogate(uint32_t code)
+{
+    return code >= kHighSurrogates && code <= kLastSurrogate;
+}
+
 // Writes the character and answers where it ends, or null for a number that is no character. It takes at most two
 // units of UTF-16 and four bytes of UTF-8.
-char16_t* WriteCodePoint(char16_t* out, uint32_t code);
+inline char16_t* WriteCodePoint(char16_t* out, uint32_t code)
+{
+    if (code > kLastCharacter || IsSurrogate(code))
+        return nullptr;
+    if (code >= kFirstPaired)
+    {
+        *out++ = static_cast<char16_t>(kHighSurrogates + ((code - kFirstPaired) >> 10));
+        code = kLowSurrogates + (code & 0x3FF);
+    }
+    *out++ = static_cast<char16_t>(code);
+    return out;
+}
+
 char* WriteCodePoint(char* out, uint32_t code);
 
 // Writes UTF-16 for as many units as there are bytes, and answers where it ends, or null if the bytes are not UTF-8.

@@ -1,5 +1,6 @@
 #include "core/XlsxEscape.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace QE
@@ -61,16 +62,23 @@ bool IsXmlCharacter(char16_t c)
 
 void AppendUnescapedXlsx(Text& text, TextView escaped)
 {
-    for (size_t mark = 0; (mark = escaped.find(u'_')) != TextView::npos;)
-    {
-        text += escaped.substr(0, mark);
-        escaped.remove_prefix(mark);
-        const std::optional<char16_t> code = LeadingCode(escaped);
-        const bool whole = code && escaped[kEscapeSize - 1] == u'_';
-        text += whole ? *code : u'_';
-        escaped.remove_prefix(whole ? kEscapeSize : 1);
-    }
+    const size_t start = text.size();
     text += escaped;
+    text.resize(static_cast<size_t>(UnescapeXlsx(text.data() + start, text.data() + text.size()) - text.data()));
+}
+
+char16_t* UnescapeXlsx(char16_t* text, char16_t* end)
+{
+    char16_t* out = std::find(text, end, u'_');
+    for (const char16_t* at = out; at < end;)
+    {
+        const TextView rest(at, static_cast<size_t>(end - at));
+        const std::optional<char16_t> code = rest.front() == u'_' ? LeadingCode(rest) : std::nullopt;
+        const bool whole = code && rest[kEscapeSize - 1] == u'_';
+        *out++ = whole ? *code : rest.front();
+        at += whole ? kEscapeSize : 1;
+    }
+    return out;
 }
 
 Text EscapeXlsx(TextView text)

@@ -7,6 +7,9 @@ namespace QE
 {
 void AppendUnescapedXlsx(Text& text, TextView escaped);
 
+// Resolves the escapes of the text where it stands, and answers where it then ends.
+char16_t* UnescapeXlsx(char16_t* text, char16_t* end);
+
 inline Text UnescapeXlsx(TextView escaped)
 {
     Text text;

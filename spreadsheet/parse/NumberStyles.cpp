@@ -44,7 +44,13 @@ void NumberStyles::AddStyle(uint32_t formatId)
 
 Text NumberStyles::Show(double value, uint32_t style) const
 {
+    const NumberFormat* const format = FormatOf(style);
+    return format ? format->Apply(value, m_dates) : PlainNumber(value);
+}
+
+const NumberFormat* NumberStyles::FormatOf(uint32_t style) const
+{
     const auto format = style < m_formatIdOfStyle.size() ? m_formats.find(m_formatIdOfStyle[style]) : m_formats.end();
-    return format == m_formats.end() ? PlainNumber(value) : format->second.Apply(value, m_dates);
+    return format == m_formats.end() ? nullptr : &format->second;
 }
 } // namespace QE

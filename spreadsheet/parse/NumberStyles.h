@@ -20,7 +20,12 @@ public:
     // A style or a format that was never defined gives the plain number.
     [[nodiscard]] Text Show(double value, uint32_t style) const;
 
+    // Whether the style gives the plain number.
+    [[nodiscard]] bool ShowsPlainly(uint32_t style) const { return FormatOf(style) == nullptr; }
+
 private:
+    [[nodiscard]] const NumberFormat* FormatOf(uint32_t style) const;
+
     std::map<uint32_t, NumberFormat> m_formats;
     std::vector<uint32_t> m_formatIdOfStyle;
     DateSystem m_dates = DateSystem::From1900;

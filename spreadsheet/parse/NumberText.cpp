@@ -77,6 +77,15 @@ std::optional<double> ParseNumber(TextView text)
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
+bool IsPlainWholeNumber(TextView text)
+{
+    constexpr size_t kMaxDigits = 15; // so that every such number is a double of its own
+
+    const TextView digits = text.substr(text.starts_with(u'-') ? 1 : 0);
+    const bool allDigits = std::ranges::all_of(digits, [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    return allDigits && !digits.empty() && digits.size() <= kMaxDigits && (digits.front() != u'0' || text == u"0");
+}
+
 Text PlainNumber(double value)
 {
     constexpr int kDigitsAfterFirst = 14;

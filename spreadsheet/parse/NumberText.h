@@ -18,6 +18,10 @@ std::optional<double> ParseNumber(TextView text);
 // Never with an exponent: a whole number with all its digits, a fraction to the 15 digits that Excel keeps.
 Text PlainNumber(double value);
 
+// Whether PlainNumber gives the number that the text spells as that very text: a whole number of up to 15 digits,
+// written as PlainNumber writes it. Such a number need not be parsed to be shown.
+bool IsPlainWholeNumber(TextView text);
+
 // YYYY-MM-DD, with hh:mm:ss when there is a time. Nothing for a count of days outside the calendar.
 std::optional<Text> DateText(double dayCount, DateSystem system);
 

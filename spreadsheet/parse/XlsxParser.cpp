@@ -2,7 +2,11 @@
 
 #include "core/XlsxEscape.h"
 #include "parse/NumberStyles.h"
+#include "parse/PlainCell.h"
 #include "parse/XlsxPackage.h"
+#include "parse/XmlText.h"
+
+#include <span>
 
 namespace QE
 {
@@ -26,10 +30,13 @@ uint32_t ParseIndex(std::basic_string_view<Char> digits)
 {
     constexpr size_t kMaxDigits = 9;
 
-    Require(digits.size() <= kMaxDigits && std::ranges::all_of(digits, IsDigitOf<Char>), "not an index");
+    Require(digits.size() <= kMaxDigits, "not an index");
     uint32_t index = 0;
     for (const Char digit : digits)
+    {
+        Require(IsDigitOf(digit), "not an index");
         index = index * 10 + static_cast<uint32_t>(digit - '0');
+    }
     return index;
 }
 
@@ -46,16 +53,19 @@ Position ParseReference(ByteView reference)
     constexpr size_t kMaxLetters = 3;
     constexpr uint32_t kAlphabet = 26;
 
-    const size_t letters = std::ranges::find_if(reference, IsDigitOf<char>) - reference.begin();
-    Require(letters > 0 && letters <= kMaxLetters, "not a cell reference");
     uint32_t column = 0;
-    for (const char letter : reference.substr(0, letters))
+    size_t letters = 0;
+    for (; letters < reference.size(); ++letters)
     {
-        const auto place = static_cast<uint32_t>((letter | 0x20) - 'a'); // a letter of either case, or too far
-        Require(place < kAlphabet, "not a cell reference");
+        // A letter of either case, or too far.
+        const auto place = static_cast<uint32_t>((reference[letters] | 0x20) - 'a');
+        if (place >= kAlphabet)
+            break;
         column = column * kAlphabet + place + 1;
     }
-    return {ParseRow(reference.substr(letters)), column - 1};
+    const ByteView row = reference.substr(letters);
+    Require(letters > 0 && letters <= kMaxLetters && (row.empty() || IsDigitOf(row.front())), "not a cell reference");
+    return {ParseRow(row), column - 1};
 }
 
 bool IsTrue(TextView value)
@@ -86,6 +96,13 @@ enum class ValueKind
     Date,
 };
 
+// What a cell's attributes say of its value.
+struct CellType
+{
+    ValueKind kind = ValueKind::Number;
+    uint32_t style = 0;
+};
+
 ValueKind KindOf(ByteView type)
 {
     if (type == "s")
@@ -97,14 +114,17 @@ ValueKind KindOf(ByteView type)
     return type == "d" ? ValueKind::Date : ValueKind::Number;
 }
 
+void AppendRichText(Text& text, TextView content)
+{
+    AppendUnescapedXlsx(text, content);
+    Require(text.size() <= XmlInput::kMaxLookAhead, "a text is too long");
+}
+
 // A plain text or a series of formatted runs. Phonetic readings are siblings of these, and are passed over.
 void ReadRichText(XmlReader& xml, Text& text)
 {
     text.clear();
-    const auto appendContent = [&] {
-        AppendUnescapedXlsx(text, xml.Content());
-        Require(text.size() <= XmlInput::kMaxLookAhead, "a text is too long");
-    };
+    const auto appendContent = [&] { AppendRichText(text, xml.Content()); };
     xml.ForEachChild([&](ByteView name) {
         if (name == "t")
             appendContent();
@@ -196,38 +216,76 @@ private:
             if (name == "r" && !value.empty())
                 m_next.row = ParseRow(value);
         });
-        xml.ForEachChild("c", [&] {
-            ReadCell(xml);
-            ++m_next.column;
-        });
+        xml.ReadChildren(
+            [&](ByteView name) {
+                if (name == "c")
+                    ReadCell(xml);
+            },
+            [&](ByteView bytes) { return ReadPlainCells(bytes); });
         m_next = {m_next.row + 1, 0};
     }
 
     void ReadCell(XmlReader& xml)
     {
-        ValueKind kind = ValueKind::Number;
-        uint32_t style = 0;
-        xml.ForEachAttribute([&](ByteView name, ByteView value) {
-            if (name == "r")
-                m_next = ParseReference(value);
-            else if (name == "s")
-                style = ParseIndex(value);
-            else if (name == "t")
-                kind = KindOf(value);
-        });
+        CellType type;
+        xml.ForEachAttribute([&](ByteView name, ByteView value) { ReadCellAttribute(name, value, type); });
         xml.ForEachChild([&](ByteView name) {
             if (name == "v")
-                SetValue(kind, style, xml.Content());
+                SetValue(type, xml.Content());
             else if (name == "is")
             {
                 ReadRichText(xml, m_text);
                 Set(m_text);
             }
         });
+        ++m_next.column;
     }
 
-    void SetValue(ValueKind kind, uint32_t style, TextView content)
+    // Reads the cells that the bytes begin with as the XML reader would, and answers how many bytes they take.
+    size_t ReadPlainCells(ByteView bytes)
     {
+        size_t taken = 0;
+        for (size_t size = 0; (size = ReadPlainCell(bytes.substr(taken), m_plain)) > 0; taken += size)
+        {
+            CellType type;
+            for (const PlainCell::Attribute& attribute : std::span(m_plain.attributes).first(m_plain.attributeCount))
+                ReadCellAttribute(attribute.name, attribute.value, type);
+            if (m_plain.text && (m_plain.inlineText || type.kind == ValueKind::Text))
+                SetPlainText(*m_plain.text);
+            else if (m_plain.text)
+            {
+                m_content.clear();
+                AppendXmlText(m_content, *m_plain.text);
+                SetValue(type, m_content);
+            }
+            ++m_next.column;
+        }
+        return taken;
+    }
+
+    // Decodes the text straight into the sheet.
+    void SetPlainText(ByteView raw)
+    {
+        m_sheet.Write(m_next.row, m_next.column, raw.size(), [&](char16_t* out) {
+            char16_t* const end = WriteXmlText(out, raw);
+            Require(static_cast<size_t>(end - out) <= XmlInput::kMaxLookAhead, "an XML text is too large");
+            return UnescapeXlsx(out, end);
+        });
+    }
+
+    void ReadCellAttribute(ByteView name, ByteView value, CellType& type)
+    {
+        if (name == "r")
+            m_next = ParseReference(value);
+        else if (name == "s")
+            type.style = ParseIndex(value);
+        else if (name == "t")
+            type.kind = KindOf(value);
+    }
+
+    void SetValue(CellType type, TextView content)
+    {
+        const auto [kind, style] = type;
         if (kind == ValueKind::Text)
         {
             m_text.clear();
@@ -244,10 +302,17 @@ private:
             Set(BooleanText(IsTrue(value)));
         else if (kind == ValueKind::Date)
             Set(FromIsoDate(value));
-        else if (const std::optional<double> number = ParseNumber(value))
-            Set(m_styles.Show(*number, style));
-        else // an error such as #N/A
-            Set(value);
+        else
+        {
+            // A whole number in no format is shown as it is written, and need not be parsed; so is an error such as
+            // #N/A, which is no number.
+            const bool asWritten = m_styles.ShowsPlainly(style) && IsPlainWholeNumber(value);
+            const std::optional<double> number = asWritten ? std::nullopt : ParseNumber(value);
+            if (number)
+                Set(m_styles.Show(*number, style));
+            else
+                Set(value);
+        }
     }
 
     void Set(TextView text) { m_sheet.Set(m_next.row, m_next.column, text); }
@@ -257,7 +322,10 @@ private:
     NumberStyles m_styles;
     Position m_next;
     Sheet m_sheet;
-    Text m_text; // of the cell being read, kept to be filled again without allocating
+    // Of the cell being read, kept to be filled again without allocating.
+    PlainCell m_plain;
+    Text m_content; // of a plain cell's value
+    Text m_text;
 };
 } // namespace
 

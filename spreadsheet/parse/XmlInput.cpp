@@ -16,7 +16,7 @@ constexpr size_t kPeekRoom = kPieceSize / 16;
 
 constexpr bool IsHighSurrogate(char16_t c)
 {
-    return c >= 0xD800 && c < 0xDC00;
+    return c >= kHighSurrogates && c < kLowSurrogates;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "parse/XmlReader.h"
 
 #include "core/Unicode.h"
+#include "parse/XmlText.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,6 @@ enum CharacterClass : uint8_t
     kQuote = 16,
     kEscape = 32, // '&', or '\r', which XML reads as a line feed
     kGreater = 64,
-    kHigh = 128, // a byte of a character beyond ASCII
 };
 
 constexpr auto kClasses = [] {
@@ -36,8 +36,6 @@ constexpr auto kClasses = [] {
     classes['&'] = kEscape;
     classes['\r'] |= kEscape;
     classes['>'] = kGreater;
-    for (size_t byte = 0x80; byte < classes.size(); ++byte)
-        classes[byte] = kHigh;
     return classes;
 }();
 
@@ -90,120 +88,6 @@ bool IsQuote(char c)
     return c == '"' || c == '\'';
 }
 
-// The value of a hexadecimal or decimal digit, or 16 for any other character.
-uint32_t DigitValue(char c)
-{
-    constexpr uint32_t kNoDigit = 16;
-    constexpr uint32_t kTen = 10;
-
-    if (c >= '0' && c <= '9')
-        return static_cast<uint32_t>(c - '0');
-    const char lower = static_cast<char>(c | 0x20);
-    return lower >= 'a' && lower <= 'f' ? static_cast<uint32_t>(lower - 'a') + kTen : kNoDigit;
-}
-
-// "#38" or "#x26": most references in a sheet are numbers, which spell the text of scripts that an exporter did not
-// write out in UTF-8.
-template <typename Char>
-Char* WriteCharacterReference(Char* out, ByteView reference)
-{
-    constexpr uint32_t kLastCharacter = 0x10FFFF;
-
-    const bool hex = reference.starts_with("#x");
-    const ByteView digits = reference.substr(hex ? 2 : 1);
-    const uint32_t base = hex ? 16 : 10;
-    uint32_t code = 0;
-    bool valid = !digits.empty();
-    for (size_t at = 0; valid && at < digits.size(); ++at)
-    {
-        const uint32_t digit = DigitValue(digits[at]);
-        code = code * base + digit;
-        valid = digit < base && code <= kLastCharacter;
-    }
-    out = valid ? WriteCodePoint(out, code) : nullptr;
-    Require(out != nullptr, "not a character");
-    return out;
-}
-
-constexpr std::pair<ByteView, char> kEntities[] = {
-    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-
-// What stands between '&' and ';'.
-template <typename Char>
-Char* WriteReference(Char* out, ByteView reference)
-{
-    if (reference.starts_with('#'))
-        return WriteCharacterReference(out, reference);
-    for (const auto& [name, character] : kEntities)
-        if (reference == name)
-        {
-            *out = character;
-            return out + 1;
-        }
-    throw Refusal("an unknown entity");
-}
-
-// Characters beyond ASCII, which are known to be UTF-8 already.
-char* WriteWide(char* out, ByteView run)
-{
-    return std::ranges::copy(run, out).out;
-}
-
-char16_t* WriteWide(char16_t* out, ByteView run)
-{
-    out = WriteFromUtf8(out, run);
-    Require(out != nullptr, "the XML is not Unicode");
-    return out;
-}
-
-// Writes the text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
-// attribute, and answers where it ends. No reference, line end or character of UTF-8 takes fewer bytes than what it
-// is read as, so room for as many characters as the raw text has bytes is enough. XML reads every kind of line end
-// as a line feed.
-template <typename Char>
-Char* WriteText(Char* out, ByteView raw, bool resolveReferences)
-{
-    for (size_t at = 0; at < raw.size();)
-    {
-        const char c = raw[at];
-        const uint8_t kind = ClassOf(c);
-        if (!(kind & (kEscape | kHigh)) || (c == '&' && !resolveReferences))
-        {
-            *out++ = static_cast<Char>(c);
-            ++at;
-        }
-        else if (kind & kHigh)
-        {
-            const size_t start = at;
-            while (at < raw.size() && (ClassOf(raw[at]) & kHigh))
-                ++at;
-            out = WriteWide(out, raw.substr(start, at - start));
-        }
-        else if (c == '\r')
-        {
-            *out++ = '\n';
-            at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
-        }
-        else
-        {
-            size_t end = at + 1;
-            while (end < raw.size() && raw[end] != ';')
-                ++end;
-            Require(end < raw.size(), "a reference is cut off");
-            out = WriteReference(out, raw.substr(at + 1, end - at - 1));
-            at = end + 1;
-        }
-    }
-    return out;
-}
-
-template <typename String>
-void AppendText(String& out, ByteView raw, bool resolveReferences)
-{
-    const size_t start = out.size();
-    out.resize(start + raw.size());
-    out.resize(static_cast<size_t>(WriteText(out.data() + start, raw, resolveReferences) - out.data()));
-}
 } // namespace
 
 XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry) : m_input(archive, entry)
@@ -243,7 +127,7 @@ ByteView XmlReader::Value(const RawAttribute& attribute)
     if (attribute.plain)
         return raw;
     m_value.clear();
-    AppendText(m_value, raw, true);
+    AppendXmlText(m_value, raw, true);
     return m_value;
 }
 
@@ -259,7 +143,7 @@ bool XmlReader::NextChild(size_t parentLevel)
 bool XmlReader::ReadMarkup(Text* content)
 {
     if (const ByteView text = m_input.TakeUntil('<'); content)
-        AppendText(*content, text, true);
+        AppendXmlText(*content, text, true);
 
     switch (m_input.Peek(0))
     {
@@ -278,7 +162,7 @@ bool XmlReader::ReadMarkup(Text* content)
         }
         Require(m_input.Accept("![CDATA["), "document types are not allowed in a package");
         if (const ByteView text = m_input.TakeUntil("]]>"); content)
-            AppendText(*content, text, false);
+            AppendXmlText(*content, text, false);
         return false;
     default:
         ReadStartTag();

@@ -21,10 +21,20 @@ public:
     // A program may offer a child twice, in its own dialect and as a fallback; the fallback then counts as the child.
     void ForEachChild(const auto& visit)
     {
-        for (const size_t level = m_level; NextChild(level);)
+        ReadChildren(visit, [](ByteView) { return size_t{0}; });
+    }
+
+    // As ForEachChild, but first offers the unpacked bytes that follow to readPlain(bytes), which may read whole
+    // children straight from them, and answers how many bytes it read. The children that it leaves are visited.
+    void ReadChildren(const auto& visit, const auto& readPlain)
+    {
+        for (const size_t level = m_level;;)
         {
+            m_input.Take(readPlain(m_input.Rest()));
+            if (!NextChild(level))
+                return;
             if (m_name == "AlternateContent" || m_name == "Fallback")
-                ForEachChild(visit);
+                ReadChildren(visit, readPlain);
             else
                 visit(m_name);
         }

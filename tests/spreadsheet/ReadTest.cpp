@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "parse/PlainCell.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,66 @@ TEST(Xlsx, ReadsEveryKindOfCell)
     };
     for (const auto& [rows, shown] : cases)
         EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), shown) << rows;
+}
+
+// Most cells are read straight from their bytes. Each is read as the XML reader reads it once a comment stands in
+// the way, and a cell in another form, or cut off, is left to that reader.
+TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
+{
+    const Case cases[] = {
+        {"<c r=\"B1\" s=\"0\" t=\"inlineStr\"><is><t>a_x0041_&amp;&#54861;&#x1F600;\xED\x99\x8D</t></is></c>",
+         "|aA&\xED\x99\x8D\xF0\x9F\x98\x80\xED\x99\x8D"},
+        {"<c t=\"str\"><v>x&#13;y\r\nz_x000D_</v></c><c t=\"n\"><v> 12 </v></c><c/><c r=\"E1\" s=\"1\"/>",
+         "x\ry\nz\r|12"},
+        {R"(<c t="s"><v>0</v></c><c t="b"><v>1</v></c><c t="inlineStr"><is><t></t></is></c><c></c><c r="F1"><v/></c>)",
+         "ri ch|TRUE"},
+        {R"(<c r="C1"><v>1</v></c> <c r="A1"><v>2</v></c><c r="A1" r="B1"><v>3</v></c>)", "2|3|1"},
+        {R"(<c t="str"><v>&#xD800;</v></c>)", kRefused},
+        {R"(<c r="A0"><v>1</v></c>)", kRefused},
+        {R"(<c s="x"><v>1</v></c>)", kRefused},
+    };
+    const auto throughComments = [](std::string cells) {
+        for (size_t at = 0; (at = cells.find("<c", at)) != std::string::npos; at += 2)
+            cells.insert(cells.find('>', at) + 1, "<!---->");
+        return cells;
+    };
+    const std::string shared = "<si><t>ri ch</t></si>";
+    for (const auto& [cells, shown] : cases)
+    {
+        const std::string rows = "<row>" + cells + "</row>";
+        EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), shown) << cells;
+        EXPECT_EQ(Show(Zipped(PackageOf(throughComments(rows), shared))), shown) << cells;
+    }
+}
+
+TEST(Xlsx, LeavesCellsOfOtherFormsToTheXmlReader)
+{
+    const std::pair<std::string_view, size_t> cases[] = {
+        {" \n<c r=\"A1\"/><c/>", 13},
+        {R"(<c r="A1" t="s"><v>0</v></c>)", 28},
+        {R"(<c><is><t>x</t></is></c>)", 24},
+        {R"(<c r="A1"><v>1</v></c)", 0},
+        {R"(<c r="A1"><v>1)", 0},
+        {R"(<c r="A1)", 0},
+        {R"(<c r='A1'/>)", 0},
+        {R"(<c r="A1" />)", 0},
+        {"<c\tr=\"A1\"/>", 0},
+        {R"(<x:c r="A1"/>)", 0},
+        {R"(<c x:r="A1"/>)", 0},
+        {R"(<cc r="A1"/>)", 0},
+        {R"(<c r="&#65;1"/>)", 0},
+        {R"(<c r="A>"/>)", 0},
+        {R"(<c a="" b="" c="" d="" e=""/>)", 0},
+        {R"(<c><f>1+1</f><v>2</v></c>)", 0},
+        {R"(<c><v>1</v><!----></c>)", 0},
+        {R"(<c><is><t xml:space="preserve">x</t></is></c>)", 0},
+        {R"(<c><is><r><t>x</t></r></is></c>)", 0},
+    };
+    for (const auto& [bytes, taken] : cases)
+    {
+        PlainCell cell;
+        EXPECT_EQ(ReadPlainCell(bytes, cell), taken) << bytes;
+    }
 }
 
 TEST(Xlsx, FindsEachCellsFormatAmongStylesThatAreOfferedTwice)

@@ -1,0 +1,169 @@
+#include "parse/XmlText.h"
+
+#include "core/Unicode.h"
+
+#include <algorithm>
+#include <array>
+
+namespace QE
+{
+namespace
+{
+// '&', '\r', which XML reads as a line feed, and the bytes of characters beyond ASCII.
+constexpr auto kSpecial = [] {
+    std::array<bool, 256> special{};
+    special['&'] = true;
+    special['\r'] = true;
+    for (size_t byte = 0x80; byte < special.size(); ++byte)
+        special[byte] = true;
+    return special;
+}();
+
+bool IsSpecial(char c)
+{
+    return kSpecial[static_cast<uint8_t>(c)];
+}
+
+bool IsHigh(char c)
+{
+    return static_cast<uint8_t>(c) >= 0x80;
+}
+
+// The value of a hexadecimal or decimal digit, or 16 for any other character.
+uint32_t DigitValue(char c)
+{
+    constexpr uint32_t kNoDigit = 16;
+    constexpr uint32_t kTen = 10;
+
+    if (c >= '0' && c <= '9')
+        return static_cast<uint32_t>(c - '0');
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? static_cast<uint32_t>(lower - 'a') + kTen : kNoDigit;
+}
+
+constexpr uint32_t kNoCharacter = ~uint32_t{0};
+
+// The code that the digits spell, or kNoCharacter.
+template <uint32_t kBase>
+uint32_t CodeOf(ByteView digits)
+{
+    uint32_t code = digits.empty() ? kNoCharacter : 0;
+    for (const char c : digits)
+    {
+        const uint32_t digit = kBase == 10 ? static_cast<uint8_t>(c - '0') : DigitValue(c);
+        code = code * kBase + digit;
+        if (digit >= kBase || code > kLastCharacter)
+            return kNoCharacter;
+    }
+    return code;
+}
+
+// "#38" or "#x26": most references in a sheet are numbers, which spell the text of scripts that an exporter did not
+// write out in UTF-8.
+template <typename Char>
+Char* WriteCharacterReference(Char* out, ByteView reference)
+{
+    const uint32_t code =
+        reference.starts_with("#x") ? CodeOf<16>(reference.substr(2)) : CodeOf<10>(reference.substr(1));
+    out = WriteCodePoint(out, code); // refuses kNoCharacter
+    Require(out != nullptr, "not a character");
+    return out;
+}
+
+constexpr std::pair<ByteView, char> kEntities[] = {
+    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+
+// What stands between '&' and ';'.
+template <typename Char>
+Char* WriteReference(Char* out, ByteView reference)
+{
+    if (reference.starts_with('#'))
+        return WriteCharacterReference(out, reference);
+    for (const auto& [name, character] : kEntities)
+        if (reference == name)
+        {
+            *out = character;
+            return out + 1;
+        }
+    throw Refusal("an unknown entity");
+}
+
+// Characters beyond ASCII, which are known to be UTF-8 already.
+char* WriteWide(char* out, ByteView run)
+{
+    return std::ranges::copy(run, out).out;
+}
+
+char16_t* WriteWide(char16_t* out, ByteView run)
+{
+    out = WriteFromUtf8(out, run);
+    Require(out != nullptr, "the XML is not Unicode");
+    return out;
+}
+
+// Writes the text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
+// attribute, and answers where it ends. No reference, line end or character of UTF-8 takes fewer bytes than what it
+// is read as, so room for as many characters as the raw text has bytes is enough. XML reads every kind of line end
+// as a line feed.
+template <typename Char>
+Char* WriteText(Char* out, ByteView raw, bool resolveReferences)
+{
+    for (size_t at = 0;;)
+    {
+        while (at < raw.size() && !IsSpecial(raw[at]))
+            *out++ = static_cast<Char>(raw[at++]);
+        if (at == raw.size())
+            return out;
+
+        const char c = raw[at];
+        if (IsHigh(c))
+        {
+            const size_t start = at;
+            while (at < raw.size() && IsHigh(raw[at]))
+                ++at;
+            out = WriteWide(out, raw.substr(start, at - start));
+        }
+        else if (c == '\r')
+        {
+            *out++ = '\n';
+            at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
+        }
+        else if (!resolveReferences)
+        {
+            *out++ = '&';
+            ++at;
+        }
+        else
+        {
+            const size_t end = FindByte(raw, ';', at + 1);
+            Require(end != ByteView::npos, "a reference is cut off");
+            out = WriteReference(out, raw.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+    }
+}
+
+template <typename String>
+void AppendText(String& out, ByteView raw, bool resolveReferences)
+{
+    const size_t start = out.size();
+    out.resize(start + raw.size());
+    out.resize(static_cast<size_t>(WriteText(out.data() + start, raw, resolveReferences) - out.data()));
+}
+} // namespace
+
+char16_t* WriteXmlText(char16_t* out, ByteView raw)
+{
+    return WriteText(out, raw, true);
+}
+
+void AppendXmlText(Text& out, ByteView raw, bool resolveReferences)
+{
+    AppendText(out, raw, resolveReferences);
+}
+
+void AppendXmlText(Bytes& out, ByteView raw, bool resolveReferences)
+{
+    AppendText(out, raw, resolveReferences);
+}
+} // namespace QE

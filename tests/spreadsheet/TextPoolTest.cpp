@@ -1,0 +1,28 @@
+#include "core/TextPool.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace QE
+{
+namespace
+{
+// A text is often written into room for more characters than it turns out to have. The room left over must not let a
+// block hold texts beyond the places that a key can tell.
+TEST(TextPool, KeepsTextsWrittenIntoLargerRoomAcrossBlocks)
+{
+    TextPool pool;
+    std::vector<std::pair<TextPool::Key, Text>> kept;
+    for (int i = 0; i < 40'000; ++i)
+    {
+        const Text text = u"t" + FromAscii(std::to_string(i));
+        const size_t room = i == 0 ? 200'000 : 40;
+        kept.emplace_back(pool.Add(room, [&](char16_t* out) { return std::ranges::copy(text, out).out; }), text);
+    }
+    EXPECT_EQ(pool.Add(10, [](char16_t* out) { return out; }), TextPool::kEmpty);
+    for (const auto& [key, text] : kept)
+        ASSERT_EQ(TextView(pool.At(key)), text);
+}
+} // namespace
+} // namespace QE
