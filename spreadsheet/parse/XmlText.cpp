@@ -88,6 +88,33 @@ Char* WriteReference(Char* out, ByteView reference)
     throw Refusal("an unknown entity");
 }
 
+// Writes the reference whose '&' stands at `at`, and moves `at` past its ';'. A decimal character reference, the kind
+// that a sheet holds most, is read in one pass; what that pass does not take is read again as any reference.
+template <typename Char>
+Char* WriteReferenceAt(Char* out, ByteView raw, size_t& at)
+{
+    const size_t digits = at + 2;
+    if (digits < raw.size() && raw[at + 1] == '#')
+    {
+        uint32_t code = 0;
+        size_t end = digits;
+        for (; end < raw.size() && raw[end] >= '0' && raw[end] <= '9' && code <= kLastCharacter; ++end)
+            code = code * 10 + static_cast<uint32_t>(raw[end] - '0');
+        if (end > digits && end < raw.size() && raw[end] == ';' && code <= kLastCharacter)
+        {
+            out = WriteCodePoint(out, code);
+            Require(out != nullptr, "not a character");
+            at = end + 1;
+            return out;
+        }
+    }
+    const size_t end = FindByte(raw, ';', at + 1);
+    Require(end != ByteView::npos, "a reference is cut off");
+    out = WriteReference(out, raw.substr(at + 1, end - at - 1));
+    at = end + 1;
+    return out;
+}
+
 // Characters beyond ASCII, which are known to be UTF-8 already.
 char* WriteWide(char* out, ByteView run)
 {
@@ -134,12 +161,7 @@ Char* WriteText(Char* out, ByteView raw, bool resolveReferences)
             ++at;
         }
         else
-        {
-            const size_t end = FindByte(raw, ';', at + 1);
-            Require(end != ByteView::npos, "a reference is cut off");
-            out = WriteReference(out, raw.substr(at + 1, end - at - 1));
-            at = end + 1;
-        }
+            out = WriteReferenceAt(out, raw, at);
     }
 }
 
