@@ -30,11 +30,13 @@ constexpr char kRowEnd = 0x1E;
 
 void ForEachCell(auto visit)
 {
-    for (int row = 0; row < QEReadRow(); ++row)
-        for (int column = 0; column < QEReadCol(); ++column)
+    const int rows = QEReadRow();
+    const int columns = QEReadCol();
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
         {
             const wchar_t* text = QEGetCell(row, column);
-            visit(std::wstring_view(text ? text : L""), column + 1 == QEReadCol());
+            visit(std::wstring_view(text ? text : L""), column + 1 == columns);
         }
 }
 
