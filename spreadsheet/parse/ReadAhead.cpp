@@ -17,7 +17,7 @@ ReadAhead::~ReadAhead()
         const std::lock_guard lock(m_lock);
         m_stopping = true;
     }
-    m_freedHalf.notify_one();
+    m_freedHalf.WakeOne();
     m_thread.join();
 }
 
@@ -47,7 +47,7 @@ void ReadAhead::Fill() noexcept
     {
         for (;;)
         {
-            m_freedHalf.wait(lock, [this] { return m_stopping || m_filled - m_read < kPieces; });
+            m_freedHalf.Wait(lock, [this] { return m_stopping || m_filled - m_read < kPieces; });
             if (m_stopping)
                 return;
             Piece& piece = m_ring[m_filled % kPieces];
@@ -57,7 +57,7 @@ void ReadAhead::Fill() noexcept
             if (piece.size == 0)
                 break;
             ++m_filled;
-            m_filledOne.notify_one();
+            m_filledOne.WakeOne();
         }
     }
     catch (...)
@@ -67,14 +67,14 @@ void ReadAhead::Fill() noexcept
         m_fault = std::current_exception();
     }
     m_sourceDone = true;
-    m_filledOne.notify_one();
+    m_filledOne.WakeOne();
 }
 
 // Null at the end.
 const ReadAhead::Piece* ReadAhead::NextPiece()
 {
     std::unique_lock lock(m_lock);
-    m_filledOne.wait(lock, [this] { return m_filled > m_read || m_sourceDone; });
+    m_filledOne.Wait(lock, [this] { return m_filled > m_read || m_sourceDone; });
     if (m_filled > m_read)
         return &m_ring[m_read % kPieces];
     if (m_fault)
@@ -82,7 +82,7 @@ const ReadAhead::Piece* ReadAhead::NextPiece()
     return nullptr;
 }
 
-// The source is woken once half the ring is free, not for each piece: under Wine a wake goes through its server.
+// The source is woken once half the ring is free, not for each piece: a wake costs a switch of threads.
 void ReadAhead::Release()
 {
     bool halfFree = false;
@@ -93,6 +93,6 @@ void ReadAhead::Release()
     }
     m_readFrom = 0;
     if (halfFree)
-        m_freedHalf.notify_one();
+        m_freedHalf.WakeOne();
 }
 } // namespace QE

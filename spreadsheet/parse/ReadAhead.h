@@ -1,11 +1,11 @@
 #pragma once
 
+#include "parse/SlimLock.h"
+
 #include <array>
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <thread>
 
@@ -45,10 +45,10 @@ private:
     std::unique_ptr<Piece[]> m_ring;
     size_t m_readFrom = 0; // in the piece being read, which is the reader's alone
 
-    std::mutex m_lock;
-    std::condition_variable m_filledOne; // or the source is done
-    std::condition_variable m_freedHalf; // or the reader is gone
-    size_t m_filled = 0;                 // pieces, counted from the start
+    SlimLock m_lock;
+    SlimCondition m_filledOne; // or the source is done
+    SlimCondition m_freedHalf; // or the reader is gone
+    size_t m_filled = 0;       // pieces, counted from the start
     size_t m_read = 0;
     bool m_sourceDone = false;
     bool m_stopping = false;
