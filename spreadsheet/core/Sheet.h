@@ -32,6 +32,9 @@ public:
         Place(row, column, text, written);
     }
 
+    // Makes the memory for the texts to come ready on another thread; see TextPool::PrepareBlock.
+    void PrepareText() noexcept { m_pool.PrepareBlock(); }
+
     // Both workbook formats list their texts once and refer to them by position.
     void AddShared(TextView text)
     {

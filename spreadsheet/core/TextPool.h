@@ -3,6 +3,7 @@
 #include "core/Text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,8 +20,9 @@ public:
     static constexpr size_t kMaxCharacters = 100'000'000;
 
     TextPool() = default;
-    TextPool(TextPool&&) = default;
-    TextPool& operator=(TextPool&&) = default;
+    TextPool(TextPool&& other) noexcept;
+    TextPool& operator=(TextPool&& other) noexcept;
+    ~TextPool();
 
     // Keeps a terminated copy that lives as long as the pool. The empty text is not kept.
     Key Add(TextView text)
@@ -44,10 +46,15 @@ public:
 
     const char16_t* Keep(TextView text) { return At(Add(text)); }
 
+    // Makes the block that the pool takes next ready on the calling thread, so that the faults of its fresh pages fall
+    // there: on a virtual machine they cost a few microseconds each, a sixth of the time of reading a large sheet. One
+    // thread may call it while another adds texts.
+    void PrepareBlock() noexcept;
+
 private:
     // A key is 1 more than the block's number and the text's place in it, which is below the size of a block. A text
     // that is larger has a block of its own.
-    static constexpr uint32_t kPlaceBits = 17;
+    static constexpr uint32_t kPlaceBits = 15;
     static constexpr Key kPlaceMask = (Key{1} << kPlaceBits) - 1;
     static constexpr size_t kBlockSize = size_t{1} << kPlaceBits;
 
@@ -84,5 +91,6 @@ private:
 
     std::vector<Block> m_blocks;
     size_t m_characters = 0;
+    std::atomic<char16_t*> m_prepared{nullptr}; // a block of kBlockSize, owned
 };
 } // namespace QE

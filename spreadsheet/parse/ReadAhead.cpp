@@ -39,6 +39,12 @@ size_t ReadAhead::Read(std::span<char> buffer)
     return size;
 }
 
+void ReadAhead::BetweenPieces(std::function<void()> work)
+{
+    const std::lock_guard lock(m_lock);
+    m_betweenPieces = std::move(work);
+}
+
 // An exception must not leave the thread: 32-bit GCC cannot unwind through the system's frame that started it.
 void ReadAhead::Fill() noexcept
 {
@@ -58,6 +64,12 @@ void ReadAhead::Fill() noexcept
                 break;
             ++m_filled;
             m_filledOne.WakeOne();
+            if (m_betweenPieces)
+            {
+                lock.unlock();
+                m_betweenPieces();
+                lock.lock();
+            }
         }
     }
     catch (...)

@@ -30,6 +30,10 @@ public:
     // that reaches it, and by every call after.
     size_t Read(std::span<char> buffer);
 
+    // Gives the thread work to do after each piece, such as making ready memory that the reader will need. It is given
+    // once, and must not throw.
+    void BetweenPieces(std::function<void()> work);
+
 private:
     struct Piece
     {
@@ -53,6 +57,7 @@ private:
     bool m_sourceDone = false;
     bool m_stopping = false;
     std::exception_ptr m_fault;
+    std::function<void()> m_betweenPieces;
     std::thread m_thread; // last, for it starts on what comes before
 };
 } // namespace QE

@@ -59,6 +59,9 @@ public:
     }
     ByteView TakeUntil(ByteView end);
 
+    // Work for the thread that unpacks a large file, after each piece.
+    void WhileUnpacking(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
+
     // Unpacks what is left, for only then is the file's checksum known to be right.
     void Drain();
 

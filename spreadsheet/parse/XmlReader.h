@@ -62,6 +62,9 @@ public:
     // Reads the current element's text.
     TextView Content();
 
+    // Work for the thread that unpacks a large file, after each piece.
+    void WhileUnpacking(std::function<void()> work) { m_input.WhileUnpacking(std::move(work)); }
+
     void Finish() { m_input.Drain(); }
 
 private:

@@ -52,6 +52,13 @@ public:
     // reaches it.
     size_t Read(std::span<char> buffer) { return m_ahead ? m_ahead->Read(buffer) : Unpack(buffer); }
 
+    // Work for the thread that unpacks a large entry, after each piece.
+    void BetweenPieces(std::function<void()> work)
+    {
+        if (m_ahead)
+            m_ahead->BetweenPieces(std::move(work));
+    }
+
 private:
     // zlib's state, which has an owner of its own so that it is ended also when the stream's constructor throws.
     struct Inflater

@@ -199,5 +199,26 @@ TEST(ReadAhead, HandsOverWhateverTheSourceThrows)
     EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
     EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
 }
+// The work runs on the thread that makes the pieces, after those it makes once the work is given.
+TEST(ReadAhead, DoesTheWorkItIsGivenAfterEachPiece)
+{
+    constexpr size_t kMade = 3 * ReadAhead::kPieces;
+    size_t made = 0;
+    ReadAhead ahead([&made](std::span<char> piece) -> size_t { return made++ < kMade ? piece.size() : 0; });
+    std::atomic<size_t> works = 0;
+    std::atomic<bool> elsewhere = true;
+    const std::thread::id reader = std::this_thread::get_id();
+    ahead.BetweenPieces([&] {
+        ++works;
+        elsewhere = elsewhere && std::this_thread::get_id() != reader;
+    });
+
+    Bytes buffer(ReadAhead::kPieceSize, '\0');
+    for (size_t piece = 0; piece < kMade; ++piece)
+        ASSERT_EQ(ahead.Read(buffer), buffer.size());
+    EXPECT_EQ(ahead.Read(buffer), 0U);
+    EXPECT_GE(works, kMade - ReadAhead::kPieces);
+    EXPECT_TRUE(elsewhere);
+}
 } // namespace
 } // namespace QE
