@@ -199,6 +199,7 @@ TEST(ReadAhead, HandsOverWhateverTheSourceThrows)
     EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
     EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
 }
+
 // The work runs on the thread that makes the pieces, after those it makes once the work is given.
 TEST(ReadAhead, DoesTheWorkItIsGivenAfterEachPiece)
 {
