@@ -88,11 +88,29 @@ Char* WriteReference(Char* out, ByteView reference)
     throw Refusal("an unknown entity");
 }
 
-// Writes the reference whose '&' stands at `at`, and moves `at` past its ';'. A decimal character reference, the kind
-// that a sheet holds most, is read in one pass; what that pass does not take is read again as any reference.
+constexpr size_t kFiveDigitReference = ByteView("&#54861;").size();
+
+// Writes the reference whose '&' stands at `at`, and moves `at` past its ';'. Most references in a sheet are decimal
+// character references: one of five digits, the form of every Hangul syllable and of the common Chinese characters,
+// is read without a loop, and any other decimal one in one pass. What these do not take is read again as any
+// reference.
 template <typename Char>
 Char* WriteReferenceAt(Char* out, ByteView raw, size_t& at)
 {
+    if (const ByteView reference = raw.substr(at, kFiveDigitReference);
+        reference.size() == kFiveDigitReference && reference[1] == '#' && reference.back() == ';')
+    {
+        const auto digit = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(reference[i]) - '0'); };
+        const uint32_t first = digit(2), second = digit(3), third = digit(4), fourth = digit(5), fifth = digit(6);
+        if (first < 10 && second < 10 && third < 10 && fourth < 10 && fifth < 10)
+        {
+            out = WriteCodePoint(out, (((first * 10 + second) * 10 + third) * 10 + fourth) * 10 + fifth);
+            Require(out != nullptr, "not a character");
+            at += kFiveDigitReference;
+            return out;
+        }
+    }
+
     const size_t digits = at + 2;
     if (digits < raw.size() && raw[at + 1] == '#')
     {

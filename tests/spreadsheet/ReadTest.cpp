@@ -152,6 +152,10 @@ TEST(Xlsx, ReadsEveryKindOfCell)
         {R"(<row><c t="str"><f>A2</f><v>007&#10;<![CDATA[&#9;]]>&#x9;&#65;</v></c></row>)", "007\n&#9;\tA"},
         {"<row><c xmlns:r='r' x='>' t = 'str' ><v>a\r\nb<!-- > -->\rc</v ></c></row>", "a\nb\nc"},
         {R"(<row><c t="str"><v>&#x4a;&#x4B;&#0065;</v></c></row>)", "JKA"},
+        {R"(<row><c t="str"><v>&#54861;&#00065;&#1234;56&#123456;</v></c></row>)", "\xED\x99\x8D"
+                                                                                   "A\xD3\x92"
+                                                                                   "56\xF0\x9E\x89\x80"},
+        {R"(<row><c t="str"><v>&#55296;</v></c></row>)", kRefused},
         {R"(<row><c t="str"><v>&#4294967361;</v></c></row>)", kRefused},
         {R"(<row><c t="str"><v>&#x110000;</v></c></row>)", kRefused},
         {R"(<row><c t="str"><v>&#1a;&#;</v></c></row>)", kRefused},
