@@ -47,6 +47,39 @@ bool Accept(ByteView bytes, size_t& at, const char (&text)[kSize])
     at += kLength;
     return true;
 }
+
+// Whether the bytes go on at `at` with the expected ones. They are compared a word at a time, the last word
+// overlapping the one before it, so that no loop runs over the bytes that are left, and no call is made.
+[[gnu::always_inline]] inline bool Continues(ByteView bytes, size_t at, ByteView expected)
+{
+    constexpr size_t kWord = sizeof(uint64_t);
+    constexpr size_t kHalf = sizeof(uint32_t);
+
+    const size_t size = expected.size();
+    if (bytes.size() - at < size)
+        return false;
+    const char* const have = bytes.data() + at;
+    const auto same = [&](size_t from, size_t width) {
+        uint64_t left = 0;
+        uint64_t right = 0;
+        std::memcpy(&left, have + from, width);
+        std::memcpy(&right, expected.data() + from, width);
+        return left == right;
+    };
+    if (size >= kWord)
+    {
+        for (size_t from = 0; from + kWord < size; from += kWord)
+            if (!same(from, kWord))
+                return false;
+        return same(size - kWord, kWord);
+    }
+    if (size >= kHalf)
+        return same(0, kHalf) && same(size - kHalf, kHalf);
+    for (size_t i = 0; i < size; ++i)
+        if (have[i] != expected[i])
+            return false;
+    return true;
+}
 } // namespace
 
 size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
@@ -94,5 +127,88 @@ size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
     cell.text = bytes.substr(text, at - text);
     const bool closed = cell.inlineText ? Accept(bytes, at, "</t></is></c>") : Accept(bytes, at, "</v></c>");
     return closed ? at : 0;
+}
+
+size_t PlainCellReader::Read(ByteView bytes, size_t column, PlainCell& cell)
+{
+    if (column < m_shapes.size() && !m_shapes[column].markup.empty())
+        if (const size_t size = ReadLike(bytes, m_shapes[column], cell))
+            return size;
+
+    const size_t size = ReadPlainCell(bytes, cell);
+    if (size > 0 && cell.attributeCount > 0 && cell.text && column < kMaxShapes)
+    {
+        // Room for every shape at once, so that none moves: its views point into its own markup.
+        m_shapes.reserve(kMaxShapes);
+        if (column >= m_shapes.size())
+            m_shapes.resize(column + 1);
+        Keep(bytes, size, cell, m_shapes[column]);
+    }
+    return size;
+}
+
+// The first attribute's value ends where the middle begins, with its closing quote, for it holds no quote.
+size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const
+{
+    const ByteView markup = shape.markup;
+    const ByteView head = markup.substr(0, shape.headSize);
+    const ByteView middle = markup.substr(head.size(), shape.middleSize);
+    const ByteView tail = markup.substr(head.size() + middle.size());
+
+    size_t at = 0;
+    while (at < bytes.size() && IsBlank(bytes[at]))
+        ++at;
+    if (!Continues(bytes, at, head))
+        return 0;
+    const size_t value = at += head.size();
+    while (at < bytes.size() && IsPlainValue(bytes[at]))
+        ++at;
+    const size_t valueEnd = at;
+    if (!Continues(bytes, at, middle))
+        return 0;
+    const size_t text = at += middle.size();
+    at = FindByte(bytes, '<', at);
+    if (at == ByteView::npos || !Continues(bytes, at, tail))
+        return 0;
+
+    cell.attributeCount = shape.cell.attributeCount;
+    cell.attributes[0] = {shape.cell.attributes[0].name, bytes.substr(value, valueEnd - value)};
+    for (size_t i = 1; i < cell.attributeCount; ++i)
+        cell.attributes[i] = shape.cell.attributes[i];
+    cell.text = bytes.substr(text, at - text);
+    cell.inlineText = shape.cell.inlineText;
+    return at + tail.size();
+}
+
+// The cell begins with "<c " and its first attribute's name, after any blanks.
+void PlainCellReader::Keep(ByteView bytes, size_t size, const PlainCell& cell, Shape& shape)
+{
+    constexpr size_t kNameAt = ByteView("<c ").size();
+
+    const auto offset = [&](ByteView part) { return static_cast<size_t>(part.data() - bytes.data()); };
+    const size_t value = offset(cell.attributes[0].value);
+    const size_t valueEnd = value + cell.attributes[0].value.size();
+    const size_t text = offset(*cell.text);
+    const size_t textEnd = text + cell.text->size();
+    const size_t start = offset(cell.attributes[0].name) - kNameAt;
+
+    shape.markup.assign(bytes.substr(start, value - start));
+    shape.markup.append(bytes.substr(valueEnd, text - valueEnd));
+    shape.markup.append(bytes.substr(textEnd, size - textEnd));
+    shape.headSize = value - start;
+    shape.middleSize = text - valueEnd;
+    // The views of the attributes are moved into the markup: the first's name stands in the head, the others in the
+    // middle.
+    shape.cell = cell;
+    shape.cell.attributes[0].name = ByteView(shape.markup).substr(kNameAt, cell.attributes[0].name.size());
+    const size_t middleAt = shape.headSize;
+    for (size_t i = 1; i < cell.attributeCount; ++i)
+    {
+        PlainCell::Attribute& attribute = shape.cell.attributes[i];
+        const auto moved = [&](ByteView part) {
+            return ByteView(shape.markup).substr(middleAt + offset(part) - valueEnd, part.size());
+        };
+        attribute = {moved(attribute.name), moved(attribute.value)};
+    }
 }
 } // namespace QE

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace QE
 {
@@ -31,4 +32,34 @@ struct PlainCell
 // Reads the cell at the start of the bytes, after any blanks, and answers how many bytes it took: 0 when they do not
 // begin with a whole cell of that form.
 size_t ReadPlainCell(ByteView bytes, PlainCell& cell);
+
+// Reads plain cells as ReadPlainCell does, and keeps the markup of the last one read in each column. The cells of a
+// column mostly differ from the one above them in the value of their first attribute, their reference, and in their
+// text alone; such a cell is read by comparing its markup with that one's, which is quicker than reading it.
+class PlainCellReader
+{
+public:
+    // As ReadPlainCell, for the cell expected in the column given. The views it hands out are good as long as the bytes
+    // and the reader are.
+    size_t Read(ByteView bytes, size_t column, PlainCell& cell);
+
+private:
+    // Of the first columns, where nearly every sheet has its cells.
+    static constexpr size_t kMaxShapes = 256;
+
+    // A plain cell with a first attribute and a text, less the value of the one and the other: its markup is the head,
+    // the value, the middle, the text and the tail.
+    struct Shape
+    {
+        Bytes markup; // the head, the middle and the tail, one after another
+        size_t headSize = 0;
+        size_t middleSize = 0;
+        PlainCell cell; // with views of its attributes into the markup
+    };
+
+    size_t ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const;
+    static void Keep(ByteView bytes, size_t size, const PlainCell& cell, Shape& shape);
+
+    std::vector<Shape> m_shapes; // by column; an empty markup for none
+};
 } // namespace QE

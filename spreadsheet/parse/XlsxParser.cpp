@@ -246,7 +246,8 @@ private:
     size_t ReadPlainCells(ByteView bytes)
     {
         size_t taken = 0;
-        for (size_t size = 0; (size = ReadPlainCell(bytes.substr(taken), m_plain)) > 0; taken += size)
+        for (size_t size = 0; (size = m_plainCells.Read(bytes.substr(taken), m_next.column, m_plain)) > 0;
+             taken += size)
         {
             CellType type;
             for (const PlainCell::Attribute& attribute : std::span(m_plain.attributes).first(m_plain.attributeCount))
@@ -324,6 +325,7 @@ private:
     Position m_next;
     Sheet m_sheet;
     // Of the cell being read, kept to be filled again without allocating.
+    PlainCellReader m_plainCells;
     PlainCell m_plain;
     Text m_content; // of a plain cell's value
     Text m_text;

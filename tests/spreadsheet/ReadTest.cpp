@@ -190,6 +190,14 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         {R"(<c r="A0"><v>1</v></c>)", kRefused},
         {R"(<c s="x"><v>1</v></c>)", kRefused},
     };
+    const std::string shapes =
+        R"(<row><c r="A1" t="inlineStr"><is><t>a</t></is></c><c r="B1" t="n"><v>1</v></c></row>)"
+        R"(<row><c r="A2" t="inlineStr"><is><t>bb&amp;</t></is></c><c r="B2" t="n"><v>22</v></c></row>)"
+        R"(<row><c r="A3" t="str"><v>c</v></c><c r="B3"><v>3</v></c></row>)"
+        R"(<row><c r="A4" t="str"><v>d</v></c><c r="C4"><v>4</v></c></row>)"
+        R"(<row><c r="A5" t="str"><v></v></c><c r="B5" t="s"><v>0</v></c></row>)"
+        R"(<row><c r="A6" t="str"><v>e</v><f>x</f></c></row>)"
+        R"(<row><c r="A7" t="str"><v>g</v></c><c r="B7" t="n"><v>7</v></c></row>)";
     const auto throughComments = [](std::string cells) {
         for (size_t at = 0; (at = cells.find("<c", at)) != std::string::npos; at += 2)
             cells.insert(cells.find('>', at) + 1, "<!---->");
@@ -202,6 +210,9 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), shown) << cells;
         EXPECT_EQ(Show(Zipped(PackageOf(throughComments(rows), shared))), shown) << cells;
     }
+    // A cell whose markup is that of the one above it but for its reference and its text is read by comparing the two.
+    for (const std::string& rows : {shapes, throughComments(shapes)})
+        EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), "a|1|/bb&|22|/c|3|/d||4/|ri ch|/e||/g|7|") << rows;
 }
 
 TEST(Xlsx, LeavesCellsOfOtherFormsToTheXmlReader)
