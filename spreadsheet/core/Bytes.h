@@ -47,6 +47,18 @@ inline size_t FindByte(ByteView bytes, char c, size_t from)
     return ByteView::npos;
 }
 
+// Whether two short runs of bytes, such as names, are the same. They are compared without a call: under Wine, the C
+// library's memcmp costs more than the few bytes of a name.
+inline bool SameBytes(ByteView left, ByteView right)
+{
+    if (left.size() != right.size())
+        return false;
+    for (size_t i = 0; i < left.size(); ++i)
+        if (left[i] != right[i])
+            return false;
+    return true;
+}
+
 // A cursor that refuses the file rather than pass the end of its bytes.
 class ByteReader
 {

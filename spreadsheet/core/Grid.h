@@ -62,7 +62,11 @@ private:
                 m_blocks.back().resize(fullBlock);
             m_blocks.emplace_back().reserve(fullBlock);
         }
-        m_blocks.back().resize(Offset(rows - 1) + m_stride);
+        // The last block grows by half its size at least, so that a sheet that grows by rows does not zero a row at a
+        // time, which is a call each.
+        std::vector<Cell>& last = m_blocks.back();
+        if (const size_t reached = Offset(rows - 1) + m_stride; reached > last.size())
+            last.resize(std::min(fullBlock, std::max(reached, last.size() + last.size() / 2)));
         m_rows = rows;
     }
 

@@ -77,13 +77,27 @@ std::optional<double> ParseNumber(TextView text)
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
-bool IsPlainWholeNumber(TextView text)
+namespace
+{
+template <typename Char>
+bool IsPlainWholeNumberIn(std::basic_string_view<Char> text)
 {
     constexpr size_t kMaxDigits = 15; // so that every such number is a double of its own
 
-    const TextView digits = text.substr(text.starts_with(u'-') ? 1 : 0);
-    const bool allDigits = std::ranges::all_of(digits, [](char16_t c) { return c >= u'0' && c <= u'9'; });
-    return allDigits && !digits.empty() && digits.size() <= kMaxDigits && (digits.front() != u'0' || text == u"0");
+    const std::basic_string_view<Char> digits = text.substr(text.starts_with('-') ? 1 : 0);
+    const bool allDigits = std::ranges::all_of(digits, [](Char c) { return c >= '0' && c <= '9'; });
+    return allDigits && !digits.empty() && digits.size() <= kMaxDigits && (digits.front() != '0' || text.size() == 1);
+}
+} // namespace
+
+bool IsPlainWholeNumber(TextView text)
+{
+    return IsPlainWholeNumberIn(text);
+}
+
+bool IsPlainWholeNumber(ByteView text)
+{
+    return IsPlainWholeNumberIn(text);
 }
 
 Text PlainNumber(double value)

@@ -1,6 +1,7 @@
 // Numbers to text and back, whatever the locale.
 #pragma once
 
+#include "core/Bytes.h"
 #include "core/Text.h"
 
 #include <optional>
@@ -21,6 +22,7 @@ Text PlainNumber(double value);
 // Whether PlainNumber gives the number that the text spells as that very text: a whole number of up to 15 digits,
 // written as PlainNumber writes it. Such a number need not be parsed to be shown.
 bool IsPlainWholeNumber(TextView text);
+bool IsPlainWholeNumber(ByteView text);
 
 // YYYY-MM-DD, with hh:mm:ss when there is a time. Nothing for a count of days outside the calendar.
 std::optional<Text> DateText(double dayCount, DateSystem system);

@@ -255,11 +255,7 @@ private:
             if (m_plain.text && (m_plain.inlineText || type.kind == ValueKind::Text))
                 SetPlainText(*m_plain.text);
             else if (m_plain.text)
-            {
-                m_content.clear();
-                AppendXmlText(m_content, *m_plain.text);
-                SetValue(type, m_content);
-            }
+                SetPlainValue(type, *m_plain.text);
             ++m_next.column;
         }
         return taken;
@@ -273,6 +269,17 @@ private:
             Require(static_cast<size_t>(end - out) <= XmlInput::kMaxLookAhead, "an XML text is too large");
             return UnescapeXlsx(out, end);
         });
+    }
+
+    // A whole number in no format, the kind that nearly every sheet holds most, is written into the sheet as it
+    // stands, like a text.
+    void SetPlainValue(CellType type, ByteView raw)
+    {
+        if (type.kind == ValueKind::Number && m_styles.ShowsPlainly(type.style) && IsPlainWholeNumber(raw))
+            return SetPlainText(raw);
+        m_content.clear();
+        AppendXmlText(m_content, raw);
+        SetValue(type, m_content);
     }
 
     void ReadCellAttribute(ByteView name, ByteView value, CellType& type)

@@ -176,7 +176,7 @@ void XmlReader::ReadEndTag()
     const ByteView open = ByteView(m_openNames).substr(m_openNames.size() - m_openSizes.back());
     // Mostly the name follows the slash as it stood in the start tag, and the tag ends after it.
     if (const ByteView rest = m_input.Rest();
-        rest.size() > open.size() + 1 && rest.substr(1).starts_with(open) && rest[open.size() + 1] == '>')
+        rest.size() > open.size() + 1 && SameBytes(rest.substr(1, open.size()), open) && rest[open.size() + 1] == '>')
         m_input.Take(open.size() + 2);
     else
     {
@@ -267,7 +267,8 @@ void XmlReader::ReadStartTag()
     Require(m_level <= kMaxDepth, "the XML is nested too deeply");
     if (end == 0 || tag[end - 1] != '/')
     {
-        m_openNames += name;
+        for (const char c : name) // a byte at a time, for a call to copy a name costs more
+            m_openNames.push_back(c);
         m_openSizes.push_back(name.size());
     }
 }

@@ -43,7 +43,7 @@ public:
     void ForEachChild(ByteView name, auto visit)
     {
         ForEachChild([&](ByteView child) {
-            if (child == name)
+            if (SameBytes(child, name))
                 visit();
         });
     }
