@@ -46,12 +46,12 @@ TEST(NumberFormat, KnowsTheWholeNumbersThatShowAsWritten)
 {
     for (const TextView text : {u"0", u"7", u"-15881588", u"999999999999999", u"100000000000000"})
     {
-        EXPECT_TRUE(IsPlainWholeNumber(text)) << ToUtf8(text);
+        EXPECT_TRUE(IsPlainWholeNumber(text) && IsPlainWholeNumber(ToUtf8(text))) << ToUtf8(text);
         EXPECT_EQ(PlainNumber(*ParseNumber(text)), text);
     }
     for (const TextView text :
          {u"", u"-", u"-0", u"007", u"1234567890123456", u"1e3", u"+1", u"1.0", u" 1", u"1 ", u"#N/A"})
-        EXPECT_FALSE(IsPlainWholeNumber(text)) << ToUtf8(text);
+        EXPECT_FALSE(IsPlainWholeNumber(text) || IsPlainWholeNumber(ToUtf8(text))) << ToUtf8(text);
 }
 
 TEST(NumberFormat, FillsDigitPlacesAmongLiterals)
