@@ -261,13 +261,14 @@ private:
         return taken;
     }
 
-    // Decodes the text straight into the sheet.
+    // Decodes the text straight into the sheet. Nearly every text has no '_', and so no escape to resolve.
     void SetPlainText(ByteView raw)
     {
         m_sheet.Write(m_next.row, m_next.column, raw.size(), [&](char16_t* out) {
-            char16_t* const end = WriteXmlText(out, raw);
+            bool wroteUnderscore = false;
+            char16_t* const end = WriteXmlText(out, raw, wroteUnderscore);
             Require(static_cast<size_t>(end - out) <= XmlInput::kMaxLookAhead, "an XML text is too large");
-            return UnescapeXlsx(out, end);
+            return wroteUnderscore ? UnescapeXlsx(out, end) : end;
         });
     }
 

@@ -9,11 +9,12 @@ namespace QE
 {
 namespace
 {
-// '&', '\r', which XML reads as a line feed, and the bytes of characters beyond ASCII.
+// '&', '\r', which XML reads as a line feed, '_', which is noted, and the bytes of characters beyond ASCII.
 constexpr auto kSpecial = [] {
     std::array<bool, 256> special{};
     special['&'] = true;
     special['\r'] = true;
+    special['_'] = true;
     for (size_t byte = 0x80; byte < special.size(); ++byte)
         special[byte] = true;
     return special;
@@ -149,9 +150,9 @@ char16_t* WriteWide(char16_t* out, ByteView run)
 // Writes the text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
 // attribute, and answers where it ends. No reference, line end or character of UTF-8 takes fewer bytes than what it
 // is read as, so room for as many characters as the raw text has bytes is enough. XML reads every kind of line end
-// as a line feed.
+// as a line feed. Tells whether it wrote a '_', which an .xlsx text's escapes begin with.
 template <typename Char>
-Char* WriteText(Char* out, ByteView raw, bool resolveReferences)
+Char* WriteText(Char* out, ByteView raw, bool resolveReferences, bool& wroteUnderscore)
 {
     for (size_t at = 0;;)
     {
@@ -173,13 +174,17 @@ Char* WriteText(Char* out, ByteView raw, bool resolveReferences)
             *out++ = '\n';
             at += raw.substr(at).starts_with("\r\n") ? 2 : 1;
         }
-        else if (!resolveReferences)
+        else if (c == '_' || !resolveReferences)
         {
-            *out++ = '&';
+            *out++ = c;
             ++at;
+            wroteUnderscore |= c == '_';
         }
         else
+        {
             out = WriteReferenceAt(out, raw, at);
+            wroteUnderscore |= out[-1] == '_';
+        }
     }
 }
 
@@ -188,13 +193,15 @@ void AppendText(String& out, ByteView raw, bool resolveReferences)
 {
     const size_t start = out.size();
     out.resize(start + raw.size());
-    out.resize(static_cast<size_t>(WriteText(out.data() + start, raw, resolveReferences) - out.data()));
+    bool wroteUnderscore = false;
+    out.resize(
+        static_cast<size_t>(WriteText(out.data() + start, raw, resolveReferences, wroteUnderscore) - out.data()));
 }
 } // namespace
 
-char16_t* WriteXmlText(char16_t* out, ByteView raw)
+char16_t* WriteXmlText(char16_t* out, ByteView raw, bool& wroteUnderscore)
 {
-    return WriteText(out, raw, true);
+    return WriteText(out, raw, true, wroteUnderscore);
 }
 
 void AppendXmlText(Text& out, ByteView raw, bool resolveReferences)

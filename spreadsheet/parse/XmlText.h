@@ -11,6 +11,7 @@ namespace QE
 void AppendXmlText(Text& out, ByteView raw, bool resolveReferences = true);
 void AppendXmlText(Bytes& out, ByteView raw, bool resolveReferences = true);
 
-// Writes the text of an element into room for as many characters as it has bytes, and answers where it ends.
-char16_t* WriteXmlText(char16_t* out, ByteView raw);
+// Writes the text of an element into room for as many characters as it has bytes, and answers where it ends. Tells
+// whether it wrote a '_', which the escapes of an .xlsx text begin with.
+char16_t* WriteXmlText(char16_t* out, ByteView raw, bool& wroteUnderscore);
 } // namespace QE

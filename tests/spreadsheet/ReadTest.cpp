@@ -186,6 +186,7 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         {R"(<c t="s"><v>0</v></c><c t="b"><v>1</v></c><c t="inlineStr"><is><t></t></is></c><c></c><c r="F1"><v/></c>)",
          "ri ch|TRUE"},
         {R"(<c r="C1"><v>1</v></c> <c r="A1"><v>2</v></c><c r="A1" r="B1"><v>3</v></c>)", "2|3|1"},
+        {R"(<c t="inlineStr"><is><t>&#95;x0041&#x5f;</t></is></c>)", "A"},
         {R"(<c t="str"><v>&#xD800;</v></c>)", kRefused},
         {R"(<c r="A0"><v>1</v></c>)", kRefused},
         {R"(<c s="x"><v>1</v></c>)", kRefused},
