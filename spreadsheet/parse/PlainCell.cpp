@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace QE
 {
@@ -129,11 +130,21 @@ size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
     return closed ? at : 0;
 }
 
+// A shape gives way only to a cell that is the second in a row not to match it, so that rows of two kinds that take
+// turns do not make it change each time.
 size_t PlainCellReader::Read(ByteView bytes, size_t column, PlainCell& cell)
 {
-    if (column < m_shapes.size() && !m_shapes[column].markup.empty())
-        if (const size_t size = ReadLike(bytes, m_shapes[column], cell))
+    Shape* const shape = column < m_shapes.size() && !m_shapes[column].markup.empty() ? &m_shapes[column] : nullptr;
+    if (shape)
+    {
+        if (const size_t size = ReadLike(bytes, *shape, cell))
+        {
+            shape->missed = false;
             return size;
+        }
+        if (!std::exchange(shape->missed, true))
+            return ReadPlainCell(bytes, cell);
+    }
 
     const size_t size = ReadPlainCell(bytes, cell);
     if (size > 0 && cell.attributeCount > 0 && cell.text && column < kMaxShapes)
@@ -197,6 +208,7 @@ void PlainCellReader::Keep(ByteView bytes, size_t size, const PlainCell& cell, S
     shape.markup.append(bytes.substr(textEnd, size - textEnd));
     shape.headSize = value - start;
     shape.middleSize = text - valueEnd;
+    shape.missed = false;
     // The views of the attributes are moved into the markup: the first's name stands in the head, the others in the
     // middle.
     shape.cell = cell;

@@ -54,7 +54,8 @@ private:
         Bytes markup; // the head, the middle and the tail, one after another
         size_t headSize = 0;
         size_t middleSize = 0;
-        PlainCell cell; // with views of its attributes into the markup
+        PlainCell cell;      // with views of its attributes into the markup
+        bool missed = false; // by the last cell read in its column
     };
 
     size_t ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const;
