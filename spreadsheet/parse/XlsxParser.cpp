@@ -332,8 +332,8 @@ private:
     NumberStyles m_styles;
     Position m_next;
     Sheet m_sheet;
+    PlainCellReader m_plainCells; // of the sheet being read
     // Of the cell being read, kept to be filled again without allocating.
-    PlainCellReader m_plainCells;
     PlainCell m_plain;
     Text m_content; // of a plain cell's value
     Text m_text;
