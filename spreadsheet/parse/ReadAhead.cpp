@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace QE
 {
@@ -23,20 +24,38 @@ ReadAhead::~ReadAhead()
 
 size_t ReadAhead::Read(std::span<char> buffer)
 {
+    if (std::exchange(m_handedOut, false))
+        Release();
     size_t size = 0;
     while (size < buffer.size())
     {
-        const Piece* piece = NextPiece();
+        const Piece* piece = NextPiece(0);
         if (!piece)
             break;
         const size_t part = std::min(piece->size - m_readFrom, buffer.size() - size);
-        std::memcpy(buffer.data() + size, piece->bytes.data() + m_readFrom, part);
+        std::memcpy(buffer.data() + size, piece->bytes.data() + kRoomBefore + m_readFrom, part);
         size += part;
         m_readFrom += part;
         if (m_readFrom == piece->size)
             Release();
     }
     return size;
+}
+
+// The piece handed out before is released only once `kept` is copied out of it.
+std::span<char> ReadAhead::NextJoinedTo(ByteView kept)
+{
+    const size_t ahead = m_handedOut ? 1 : 0;
+    Piece* const piece = NextPiece(ahead);
+    if (!piece)
+        return {};
+    const size_t from = ahead ? 0 : m_readFrom;
+    char* const start = piece->bytes.data() + kRoomBefore + from - kept.size();
+    std::copy(kept.begin(), kept.end(), start);
+    if (m_handedOut)
+        Release();
+    m_handedOut = true;
+    return {start, kept.size() + piece->size - from};
 }
 
 void ReadAhead::BetweenPieces(std::function<void()> work)
@@ -58,7 +77,7 @@ void ReadAhead::Fill() noexcept
                 return;
             Piece& piece = m_ring[m_filled % kPieces];
             lock.unlock();
-            piece.size = m_source(piece.bytes);
+            piece.size = m_source(std::span(piece.bytes).subspan(kRoomBefore));
             lock.lock();
             if (piece.size == 0)
                 break;
@@ -82,13 +101,13 @@ void ReadAhead::Fill() noexcept
     m_filledOne.WakeOne();
 }
 
-// Null at the end.
-const ReadAhead::Piece* ReadAhead::NextPiece()
+// The piece that many after the one being read; null past the end.
+ReadAhead::Piece* ReadAhead::NextPiece(size_t ahead)
 {
     std::unique_lock lock(m_lock);
-    m_filledOne.Wait(lock, [this] { return m_filled > m_read || m_sourceDone; });
-    if (m_filled > m_read)
-        return &m_ring[m_read % kPieces];
+    m_filledOne.Wait(lock, [&] { return m_filled > m_read + ahead || m_sourceDone; });
+    if (m_filled > m_read + ahead)
+        return &m_ring[(m_read + ahead) % kPieces];
     if (m_fault)
         std::rethrow_exception(m_fault);
     return nullptr;

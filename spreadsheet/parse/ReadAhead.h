@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Bytes.h"
 #include "parse/SlimLock.h"
 
 #include <array>
@@ -30,6 +31,14 @@ public:
     // that reaches it, and by every call after.
     size_t Read(std::span<char> buffer);
 
+    // Room before each piece, where a reader may join what it kept of the piece before to this one.
+    static constexpr size_t kRoomBefore = 4096;
+
+    // Hands out what is left of the next piece with `kept` copied just before it, good until the next call; this
+    // spares copying the piece itself. `kept` may lie in the piece handed out before, and must fit in kRoomBefore.
+    // Empty at the end, when `kept` stays good. Throws as Read does.
+    std::span<char> NextJoinedTo(ByteView kept);
+
     // Gives the thread work to do after each piece, such as making ready memory that the reader will need. It is given
     // once, and must not throw.
     void BetweenPieces(std::function<void()> work);
@@ -37,17 +46,18 @@ public:
 private:
     struct Piece
     {
-        std::array<char, kPieceSize> bytes;
+        std::array<char, kRoomBefore + kPieceSize> bytes; // the source's from kRoomBefore
         size_t size;
     };
 
     void Fill() noexcept;
-    const Piece* NextPiece();
+    Piece* NextPiece(size_t ahead);
     void Release();
 
     std::function<size_t(std::span<char>)> m_source;
     std::unique_ptr<Piece[]> m_ring;
-    size_t m_readFrom = 0; // in the piece being read, which is the reader's alone
+    size_t m_readFrom = 0;    // in the piece being read, which is the reader's alone
+    bool m_handedOut = false; // the piece being read was handed out whole, and is kept until the next call
 
     SlimLock m_lock;
     SlimCondition m_filledOne; // or the source is done

@@ -45,28 +45,43 @@ void XmlInput::Drain()
     }
 }
 
-// What was peeked at moves to the front of the buffer, and the next piece is unpacked after it.
+// What was peeked at is kept in front of the next piece: just before it, when it is read in place, or at the front
+// of the buffer, with the piece unpacked after it. UTF-16 is decoded into the buffer.
 void XmlInput::Refill()
 {
     Require(m_rest.size() <= kMaxLookAhead, "an XML node is too large");
     const size_t checked = m_rest.size();
-    const size_t kept = checked + m_unchecked;
-    if (kept + kPieceSize > m_capacity)
+    const ByteView kept(m_rest.data(), checked + m_unchecked);
+    ByteView joined;
+    if (m_started && !m_utf16 && m_stream.ReadsAhead() && kept.size() <= ReadAhead::kRoomBefore)
     {
-        m_capacity = std::max(2 * m_capacity, kept + kPieceSize + kPeekRoom);
-        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
-        std::copy_n(m_rest.data(), kept, larger.get());
-        m_buffer = std::move(larger);
+        const std::span<char> piece = m_stream.NextJoinedTo(kept);
+        joined = ByteView(piece.data(), piece.size());
+        Require(joined.size() > kept.size(), "the XML is cut off");
     }
-    else if (kept > 0)
-        std::memmove(m_buffer.get(), m_rest.data(), kept);
+    else
+        joined = UnpackAfter(kept);
 
-    const size_t unpacked = Unpack({m_buffer.get() + kept, kPieceSize});
-    const ByteView fresh(m_buffer.get() + checked, m_unchecked + unpacked);
+    const ByteView fresh = joined.substr(checked);
     const size_t whole = WholeUtf8Size(fresh);
     Require(IsUtf8(fresh.substr(0, whole)), "the XML is not Unicode");
     m_unchecked = fresh.size() - whole;
-    m_rest = ByteView(m_buffer.get(), checked + whole);
+    m_rest = joined.substr(0, checked + whole);
+}
+
+ByteView XmlInput::UnpackAfter(ByteView kept)
+{
+    if (kept.size() + kPieceSize > m_capacity)
+    {
+        m_capacity = std::max(2 * m_capacity, kept.size() + kPieceSize + kPeekRoom);
+        auto larger = std::make_unique_for_overwrite<char[]>(m_capacity);
+        std::ranges::copy(kept, larger.get());
+        m_buffer = std::move(larger);
+    }
+    else if (!kept.empty())
+        std::memmove(m_buffer.get(), kept.data(), kept.size());
+    const size_t unpacked = Unpack({m_buffer.get() + kept.size(), kPieceSize});
+    return {m_buffer.get(), kept.size() + unpacked};
 }
 
 // Refuses the end of the file, which comes before what was asked for.

@@ -67,6 +67,7 @@ public:
 
 private:
     void Refill();
+    ByteView UnpackAfter(ByteView kept);
     size_t Unpack(std::span<char> room);
     size_t UnpackUtf16(std::span<char> room);
 
@@ -75,7 +76,8 @@ private:
     std::optional<std::endian> m_utf16;
     Bytes m_undecoded; // UTF-16 unpacked and not yet decoded
     Bytes m_decoded;   // the last piece of UTF-16 as UTF-8
-    // Holds what was taken since the last piece, m_rest, and the start of a UTF-8 character that the last piece cut.
+    // Holds what was taken since the last piece, m_rest, and the start of a UTF-8 character that the last piece cut,
+    // unless they are in a piece of the stream that is read in place.
     std::unique_ptr<char[]> m_buffer;
     size_t m_capacity = 0;
     ByteView m_rest;

@@ -2,6 +2,7 @@
 
 #include "core/Unicode.h"
 #include "core/Zip.h"
+#include "parse/Crc32.h"
 
 namespace QE
 {
@@ -160,7 +161,7 @@ size_t ZipStream::Unpack(std::span<char> buffer)
     if (!m_deflated)
         m_packed.remove_prefix(size);
 
-    m_crc = crc32_z(m_crc, reinterpret_cast<const Bytef*>(buffer.data()), size);
+    m_crc = Crc32(m_crc, {buffer.data(), size});
     m_left -= size;
     Require(m_left > 0 || m_crc == m_expectedCrc, "an entry is damaged");
     return size;

@@ -52,6 +52,10 @@ public:
     // reaches it.
     size_t Read(std::span<char> buffer) { return m_ahead ? m_ahead->Read(buffer) : Unpack(buffer); }
 
+    // Whether the entry is unpacked ahead, and can be read in place piece by piece with NextJoinedTo.
+    [[nodiscard]] bool ReadsAhead() const { return m_ahead != nullptr; }
+    std::span<char> NextJoinedTo(ByteView kept) { return m_ahead->NextJoinedTo(kept); }
+
     // Work for the thread that unpacks a large entry, after each piece.
     void BetweenPieces(std::function<void()> work)
     {
@@ -78,7 +82,7 @@ private:
     bool m_deflated;
     uint64_t m_left;
     uint32_t m_expectedCrc;
-    uLong m_crc = 0;
+    uint32_t m_crc = 0;
     Inflater m_inflater;
     std::unique_ptr<ReadAhead> m_ahead; // last, so that its thread stops before what it uses goes
 };

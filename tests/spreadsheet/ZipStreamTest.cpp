@@ -1,5 +1,6 @@
 // Entries small enough to unpack inline, and large enough to unpack ahead of the reader, must read alike.
 #include "core/Zip.h"
+#include "parse/Crc32.h"
 #include "parse/ZipArchive.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,61 @@ Bytes ReadAll(const Bytes& archive, size_t bufferSize)
     const ZipArchive zip(archive);
     ZipStream stream(zip, *zip.Find(kWideName));
     return ReadAll(stream, bufferSize);
+}
+
+// Pieces read in place, each joined to a part of the one before as a reader keeps the start of a tag that a piece
+// cuts, and between them a read that copies: together they give every byte once.
+TEST(ZipStream, ReadsEveryByteInPlaceAndJoined)
+{
+    constexpr size_t kKept[] = {0, 1, 100, ReadAhead::kRoomBefore};
+
+    const Bytes content = Content(kLarge);
+    const Bytes archive = ArchiveOf(Packed(content));
+    const ZipArchive zip(archive);
+    ZipStream stream(zip, *zip.Find(kWideName));
+    ASSERT_TRUE(stream.ReadsAhead());
+
+    Bytes read;
+    ByteView kept;
+    for (size_t piece = 0;; ++piece)
+    {
+        if (piece % 5 == 4)
+        {
+            read += kept;
+            kept = {};
+            Bytes copied(7, '\0');
+            read.append(copied, 0, stream.Read(copied));
+        }
+        const Bytes expectedKept(kept);
+        const std::span<char> joined = stream.NextJoinedTo(kept);
+        if (joined.empty())
+            break;
+        const ByteView bytes(joined.data(), joined.size());
+        ASSERT_TRUE(bytes.starts_with(expectedKept)) << "piece " << piece;
+        const size_t keep = std::min(kKept[piece % std::size(kKept)], bytes.size() - expectedKept.size());
+        read += bytes.substr(0, bytes.size() - keep);
+        kept = bytes.substr(bytes.size() - keep);
+    }
+    read += kept;
+    EXPECT_TRUE(read == content);
+}
+
+// Against zlib, for every way the bytes can fall into the 16 and 64 bytes that the fast way takes at a time, and for
+// a checksum made in two parts.
+TEST(Crc32, IsZlibs)
+{
+    constexpr size_t kSizes[] = {0, 1, 15, 16, 63, 64, 65, 79, 127, 128, 129, 1000, 4103, 1 << 20};
+
+    const Bytes bytes = Content((1 << 20) + 64);
+    for (const size_t size : kSizes)
+        for (const size_t offset : {0, 1, 3, 8, 15, 33})
+        {
+            const ByteView part = ByteView(bytes).substr(offset, size);
+            EXPECT_EQ(Crc32(0, part), Crc(part)) << size << " bytes from " << offset;
+            const size_t half = size / 2;
+            EXPECT_EQ(Crc32(Crc32(0, part.substr(0, half)), part.substr(half)), Crc(part))
+                << size << " bytes from " << offset << " in two parts";
+        }
 }
 
 TEST(ZipStream, ReadsEveryByteWhateverTheBufferSize)
