@@ -16,6 +16,7 @@ sys.path.append(str(ROOT / "tests/spreadsheet/peers"))
 import probe
 
 ROUNDS = 2
+FLOOR_ROUNDS = 6
 PROBE = ROOT / "build/bench/bin/SheetProbe.exe"
 ROWS = members.rows()
 CHARACTERS = sum(len(str(cell)) for row in ROWS for cell in row)
@@ -62,19 +63,22 @@ def inflate_sheet(path):
 
 
 def race(path, rivals):
-    """Our read beside each (name, measure, bound); each measure(path) gives milliseconds. All take turns."""
+    """Our read beside each (name, measure, bound, rounds); each measure(path) gives milliseconds. All take turns, and
+    each figure is the best of the rounds that both sides ran: a quick floor takes more, for a busy machine slows a
+    read now and then by half."""
     ours, peaks = [], []
-    theirs = {name: [] for name, _, _ in rivals}
-    for _ in range(ROUNDS):
-        for name, measure, _ in rivals:
-            theirs[name].append(measure(path))
+    theirs = {name: [] for name, _, _, _ in rivals}
+    for turn in range(max(rounds for _, _, _, rounds in rivals)):
+        for name, measure, _, rounds in rivals:
+            if turn < rounds:
+                theirs[name].append(measure(path))
         milliseconds, characters, peak = probe.run(PROBE, "time", path).split()
         assert int(characters) == CHARACTERS, "the sheet was misread"
         ours.append(float(milliseconds))
         peaks.append(int(peak) / 1e6)
     what = f"read 50,000 x 13 cells of {path.suffix}"
-    for name, _, bound in rivals:
-        print("figure", what, min(ours), "ms", name, min(theirs[name]), bound, sep="\t")
+    for name, _, bound, rounds in rivals:
+        print("figure", what, min(ours[:rounds]), "ms", name, min(theirs[name]), bound, sep="\t")
     print("figure", f"{what}: peak memory", max(peaks), "MB", "limit", 150, 1, sep="\t")
 
 
@@ -82,7 +86,7 @@ sheetjs.install()
 with tempfile.TemporaryDirectory() as folder:
     xls, xlsx = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx"))
     members.save_with_xlwt(xls, ROWS)
-    race(xls, [("xlrd", timed(read_with_xlrd), 1), ("SheetJS", read_with_sheetjs, 1)])
+    race(xls, [("xlrd", timed(read_with_xlrd), 1, ROUNDS), ("SheetJS", read_with_sheetjs, 1, ROUNDS)])
     save_xlsx(xlsx)
-    race(xlsx, [("openpyxl", timed(read_with_openpyxl), 0.5), ("SheetJS", read_with_sheetjs, 1),
-                ("inflating its sheet alone", inflate_sheet, 2.5)])
+    race(xlsx, [("openpyxl", timed(read_with_openpyxl), 0.5, ROUNDS), ("SheetJS", read_with_sheetjs, 1, ROUNDS),
+                ("inflating its sheet alone", inflate_sheet, 2.5, FLOOR_ROUNDS)])
