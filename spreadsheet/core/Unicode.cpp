@@ -1,6 +1,7 @@
 #include "core/Unicode.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace QE
 {
@@ -148,6 +149,34 @@ std::optional<std::endian> Utf16Order(ByteView bytes)
     if (bytes.starts_with("\xFF\xFE"))
         return std::endian::little;
     return bytes.starts_with("\xFE\xFF") ? std::optional(std::endian::big) : std::nullopt;
+}
+
+bool Utf8Checker::Check(ByteView piece)
+{
+    if (!std::exchange(m_started, true))
+        m_utf16 = Utf16Order(piece).has_value();
+    if (m_utf16)
+        return true;
+    if (m_cutSize > 0)
+    {
+        const size_t size = LeadingOnes(m_cut.front());
+        if (size > m_cut.size())
+            return false;
+        const size_t rest = std::min(size - m_cutSize, piece.size());
+        std::copy_n(piece.begin(), rest, m_cut.begin() + m_cutSize);
+        m_cutSize += rest;
+        piece.remove_prefix(rest);
+        if (m_cutSize < size)
+            return true;
+        if (!IsUtf8({m_cut.data(), size}))
+            return false;
+        m_cutSize = 0;
+    }
+    const size_t whole = WholeUtf8Size(piece);
+    if (!IsUtf8(piece.substr(0, whole)))
+        return false;
+    m_cutSize = piece.copy(m_cut.data(), m_cut.size(), whole);
+    return true;
 }
 
 Text DecodeUtf16(ByteView bytes, std::endian order)

@@ -3,6 +3,7 @@
 #include "core/Bytes.h"
 #include "core/Text.h"
 
+#include <array>
 #include <optional>
 
 namespace QE
@@ -58,4 +59,18 @@ size_t WholeUtf8Size(ByteView bytes);
 std::optional<std::endian> Utf16Order(ByteView bytes);
 
 Text DecodeUtf16(ByteView bytes, std::endian order);
+
+// Checks that bytes which come piece by piece are UTF-8, a character that a piece cuts together with the next piece.
+// Bytes that begin with a UTF-16 mark are not its to check.
+class Utf8Checker
+{
+public:
+    [[nodiscard]] bool Check(ByteView piece);
+
+private:
+    bool m_started = false;
+    bool m_utf16 = false;
+    std::array<char, 4> m_cut{}; // the start of a character that the last piece cut
+    size_t m_cutSize = 0;
+};
 } // namespace QE

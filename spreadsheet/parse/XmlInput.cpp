@@ -50,8 +50,8 @@ void XmlInput::Drain()
 void XmlInput::Refill()
 {
     Require(m_rest.size() <= kMaxLookAhead, "an XML node is too large");
-    const size_t checked = m_rest.size();
-    const ByteView kept(m_rest.data(), checked + m_unchecked);
+    const size_t peeked = m_rest.size();
+    const ByteView kept(m_rest.data(), peeked + m_cutSize);
     ByteView joined;
     if (m_started && !m_utf16 && m_stream.ReadsAhead() && kept.size() <= ReadAhead::kRoomBefore)
     {
@@ -62,11 +62,11 @@ void XmlInput::Refill()
     else
         joined = UnpackAfter(kept);
 
-    const ByteView fresh = joined.substr(checked);
-    const size_t whole = WholeUtf8Size(fresh);
-    Require(IsUtf8(fresh.substr(0, whole)), "the XML is not Unicode");
-    m_unchecked = fresh.size() - whole;
-    m_rest = joined.substr(0, checked + whole);
+    // The stream has checked the UTF-8, on the thread that unpacks a large file. A character that the piece cuts
+    // waits for the next.
+    const size_t size = peeked + WholeUtf8Size(joined.substr(peeked));
+    m_cutSize = joined.size() - size;
+    m_rest = joined.substr(0, size);
 }
 
 ByteView XmlInput::UnpackAfter(ByteView kept)

@@ -18,7 +18,7 @@ public:
     // How far one may look ahead, which bounds the memory that a small archive can unpack to.
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
-    XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry) {}
+    XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true) {}
 
     // What is unpacked and not yet taken.
     [[nodiscard]] ByteView Rest() const { return m_rest; }
@@ -81,6 +81,6 @@ private:
     std::unique_ptr<char[]> m_buffer;
     size_t m_capacity = 0;
     ByteView m_rest;
-    size_t m_unchecked = 0;
+    size_t m_cutSize = 0; // of a character at the end of the piece, after m_rest
 };
 } // namespace QE

@@ -139,10 +139,12 @@ ZipStream::Inflater::~Inflater()
     inflateEnd(&state);
 }
 
-ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry)
+ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool checkUtf8)
     : m_packed(archive.PackedData(entry)), m_deflated(entry.method == Zip::kDeflated), m_left(entry.size),
       m_expectedCrc(entry.crc)
 {
+    if (checkUtf8)
+        m_utf8.emplace();
     Require(m_deflated || entry.method == Zip::kStored, "unknown compression");
     m_inflater.state.next_in = reinterpret_cast<const Bytef*>(m_packed.data());
     m_inflater.state.avail_in = static_cast<uInt>(m_packed.size());
@@ -164,6 +166,7 @@ size_t ZipStream::Unpack(std::span<char> buffer)
     m_crc = Crc32(m_crc, {buffer.data(), size});
     m_left -= size;
     Require(m_left > 0 || m_crc == m_expectedCrc, "an entry is damaged");
+    Require(!m_utf8 || m_utf8->Check({buffer.data(), size}), "the XML is not Unicode");
     return size;
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/Bytes.h"
 #include "core/Text.h"
+#include "core/Unicode.h"
 #include "parse/ReadAhead.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <zlib.h>
 
@@ -44,7 +46,8 @@ public:
     // A thread pays off only for an entry of several pieces; the small parts of a package are unpacked inline.
     static constexpr uint64_t kReadAheadFrom = ReadAhead::kPieces * ReadAhead::kPieceSize;
 
-    ZipStream(const ZipArchive& archive, const ZipEntry& entry);
+    // Refuses too an entry that is not UTF-8, unless it begins with a UTF-16 mark, when asked to check that.
+    ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool checkUtf8 = false);
     ZipStream(const ZipStream&) = delete;
     ZipStream& operator=(const ZipStream&) = delete;
 
@@ -83,6 +86,7 @@ private:
     uint64_t m_left;
     uint32_t m_expectedCrc;
     uint32_t m_crc = 0;
+    std::optional<Utf8Checker> m_utf8;
     Inflater m_inflater;
     std::unique_ptr<ReadAhead> m_ahead; // last, so that its thread stops before what it uses goes
 };

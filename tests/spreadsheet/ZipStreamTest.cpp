@@ -1,4 +1,5 @@
 // Entries small enough to unpack inline, and large enough to unpack ahead of the reader, must read alike.
+#include "core/Unicode.h"
 #include "core/Zip.h"
 #include "parse/Crc32.h"
 #include "parse/ZipArchive.h"
@@ -155,6 +156,38 @@ TEST(Crc32, IsZlibs)
             EXPECT_EQ(Crc32(Crc32(0, part.substr(0, half)), part.substr(half)), Crc(part))
                 << size << " bytes from " << offset << " in two parts";
         }
+}
+
+// Every text split in two at every place, and in three: a character cut in two or three pieces is checked whole.
+TEST(Utf8Checker, ChecksACharacterThatPiecesCut)
+{
+    struct Case
+    {
+        ByteView text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"<t>\xED\x95\x9C\xEA\xB8\x80 \xF0\x9F\x98\x80 \xC3\xA9</t>", true},
+        {"<t>\xED\xA0\x80</t>", false}, // a surrogate
+        {"<t>\xC0\xAF</t>", false},     // too long a form
+        {"<t>\xE2\x82</t>", false},     // cut short inside the text
+        {"<t>\xF8\x88\x80\x80\x80</t>", false},
+        {"<t>\x80</t>", false},
+    };
+    const auto check = [](ByteView text, size_t first, size_t second) {
+        Utf8Checker checker;
+        return checker.Check(text.substr(0, first)) && checker.Check(text.substr(first, second - first)) &&
+               checker.Check(text.substr(second));
+    };
+    for (const auto& [text, utf8] : cases)
+        for (size_t first = 0; first <= text.size(); ++first)
+            for (size_t second = first; second <= text.size(); ++second)
+                EXPECT_EQ(check(text, first, second), utf8) << "split at " << first << " and " << second;
+
+    // UTF-16, which is checked as it is decoded, as a stream's first piece tells.
+    Utf8Checker checker;
+    using namespace std::literals;
+    EXPECT_TRUE(checker.Check("\xFF\xFE<\0t\0"sv) && checker.Check(">\0\xC0\xAF"sv));
 }
 
 TEST(ZipStream, ReadsEveryByteWhateverTheBufferSize)
