@@ -102,7 +102,7 @@ run_machine() (
         printf ' %q' "$@"
     } >"$job/command"
 
-    timeout --foreground "$MACHINE_TIME_LIMIT" qemu-system-x86_64 -accel tcg,thread=multi -cpu qemu64,+pclmulqdq -smp "$JOBS" -m 6144 \
+    timeout --foreground "$MACHINE_TIME_LIMIT" qemu-system-x86_64 -accel tcg,thread=multi -cpu Westmere -smp "$JOBS" -m 6144 \
         -nodefaults -nic none -display none -serial stdio -no-reboot \
         -kernel "$MACHINE/kernel" -initrd "$MACHINE/initrd" -append 'console=ttyS0 loglevel=0 panic=-1 mitigations=off' \
         -drive "file=$MACHINE/disk,format=raw,if=virtio,cache=unsafe,$disk_option" \
