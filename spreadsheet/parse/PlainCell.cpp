@@ -161,11 +161,10 @@ size_t PlainCellReader::Read(ByteView bytes, size_t column, PlainCell& cell)
 // The first attribute's value ends where the middle begins, with its closing quote, for it holds no quote.
 size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const
 {
-    const ByteView markup = shape.markup;
-    const ByteView head = markup.substr(0, shape.headSize);
-    const ByteView middle = markup.substr(head.size(), shape.middleSize);
-    const ByteView tail = markup.substr(head.size() + middle.size());
-
+    const ByteView head = shape.head;
+    const ByteView middle = shape.middle;
+    const ByteView tail = shape.tail;
+    const PlainCell& kept = shape.cell;
     size_t at = 0;
     while (at < bytes.size() && IsBlank(bytes[at]))
         ++at;
@@ -182,12 +181,12 @@ size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& 
     if (at == ByteView::npos || !Continues(bytes, at, tail))
         return 0;
 
-    cell.attributeCount = shape.cell.attributeCount;
-    cell.attributes[0] = {shape.cell.attributes[0].name, bytes.substr(value, valueEnd - value)};
+    cell.attributeCount = kept.attributeCount;
+    cell.attributes[0] = {kept.attributes[0].name, bytes.substr(value, valueEnd - value)};
     for (size_t i = 1; i < cell.attributeCount; ++i)
-        cell.attributes[i] = shape.cell.attributes[i];
+        cell.attributes[i] = kept.attributes[i];
     cell.text = bytes.substr(text, at - text);
-    cell.inlineText = shape.cell.inlineText;
+    cell.inlineText = kept.inlineText;
     return at + tail.size();
 }
 
@@ -206,14 +205,16 @@ void PlainCellReader::Keep(ByteView bytes, size_t size, const PlainCell& cell, S
     shape.markup.assign(bytes.substr(start, value - start));
     shape.markup.append(bytes.substr(valueEnd, text - valueEnd));
     shape.markup.append(bytes.substr(textEnd, size - textEnd));
-    shape.headSize = value - start;
-    shape.middleSize = text - valueEnd;
+    const ByteView markup = shape.markup;
+    shape.head = markup.substr(0, value - start);
+    shape.middle = markup.substr(shape.head.size(), text - valueEnd);
+    shape.tail = markup.substr(shape.head.size() + shape.middle.size());
     shape.missed = false;
     // The views of the attributes are moved into the markup: the first's name stands in the head, the others in the
     // middle.
     shape.cell = cell;
     shape.cell.attributes[0].name = ByteView(shape.markup).substr(kNameAt, cell.attributes[0].name.size());
-    const size_t middleAt = shape.headSize;
+    const size_t middleAt = shape.head.size();
     for (size_t i = 1; i < cell.attributeCount; ++i)
     {
         PlainCell::Attribute& attribute = shape.cell.attributes[i];

@@ -51,9 +51,10 @@ private:
     // the value, the middle, the text and the tail.
     struct Shape
     {
-        Bytes markup; // the head, the middle and the tail, one after another
-        size_t headSize = 0;
-        size_t middleSize = 0;
+        Bytes markup; // the head, the middle and the tail, one after another, which these view
+        ByteView head;
+        ByteView middle;
+        ByteView tail;
         PlainCell cell;      // with views of its attributes into the markup
         bool missed = false; // by the last cell read in its column
     };

@@ -156,8 +156,9 @@ Char* WriteText(Char* out, ByteView raw, bool resolveReferences, bool& wroteUnde
 {
     for (size_t at = 0;;)
     {
-        while (at < raw.size() && !IsSpecial(raw[at]))
-            *out++ = static_cast<Char>(raw[at++]);
+        // Bytes that stand for themselves, which are ASCII and so widen without a sign.
+        for (const char* plain = raw.data() + at; at < raw.size() && !IsSpecial(*plain); ++at)
+            *out++ = static_cast<uint8_t>(*plain++);
         if (at == raw.size())
             return out;
 
