@@ -3,8 +3,11 @@
 #include "core/Refusal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -18,6 +21,21 @@ template <class Cell>
 class Grid
 {
 public:
+    Grid() = default;
+    Grid(Grid&& other) noexcept { *this = std::move(other); }
+    Grid& operator=(Grid&& other) noexcept
+    {
+        m_blocks = std::move(other.m_blocks);
+        m_rows = other.m_rows;
+        m_columns = other.m_columns;
+        m_stride = other.m_stride;
+        m_blockShift = other.m_blockShift;
+        m_fullBlock = other.m_fullBlock.load();
+        delete m_prepared.exchange(other.m_prepared.exchange(nullptr));
+        return *this;
+    }
+    ~Grid() { delete m_prepared.load(); }
+
     [[nodiscard]] uint32_t Rows() const { return m_rows; }
     [[nodiscard]] uint32_t Columns() const { return m_columns; }
 
@@ -34,6 +52,22 @@ public:
             Grow(std::max(m_rows, row + 1), std::max(m_columns, column + 1));
         }
         return m_blocks[row >> m_blockShift][Offset(row) + column];
+    }
+
+    // Makes the block that the grid takes next ready, zeroed, on the calling thread, so that the faults of its fresh
+    // pages fall there; see TextPool::PrepareBlock. One thread may call it while another reaches cells.
+    void PrepareBlock() noexcept
+    {
+        const size_t cells = m_fullBlock.load(std::memory_order_acquire);
+        if (cells == 0 || m_prepared.load(std::memory_order_acquire))
+            return;
+        try
+        {
+            m_prepared.store(new std::vector<Cell>(cells), std::memory_order_release);
+        }
+        catch (const std::bad_alloc&)
+        {
+        }
     }
 
 private:
@@ -56,11 +90,12 @@ private:
     {
         const size_t blocks = ((rows - 1) >> m_blockShift) + 1;
         const size_t fullBlock = (size_t{1} << m_blockShift) * m_stride;
+        m_fullBlock.store(fullBlock, std::memory_order_release);
         while (m_blocks.size() < blocks)
         {
             if (!m_blocks.empty())
                 m_blocks.back().resize(fullBlock);
-            m_blocks.emplace_back().reserve(fullBlock);
+            m_blocks.push_back(NewBlock(fullBlock));
         }
         // The last block grows by half its size at least, so that a sheet that grows by rows does not zero a row at a
         // time, which is a call each.
@@ -68,6 +103,17 @@ private:
         if (const size_t reached = Offset(rows - 1) + m_stride; reached > last.size())
             last.resize(std::min(fullBlock, std::max(reached, last.size() + last.size() / 2)));
         m_rows = rows;
+    }
+
+    // The block that was made ready, if it is of this size, or an empty one with room for so many cells.
+    std::vector<Cell> NewBlock(size_t fullBlock)
+    {
+        const std::unique_ptr<std::vector<Cell>> prepared(m_prepared.exchange(nullptr, std::memory_order_acquire));
+        if (prepared && prepared->size() == fullBlock)
+            return std::move(*prepared);
+        std::vector<Cell> block;
+        block.reserve(fullBlock);
+        return block;
     }
 
     // As many rows to a block as fit, and a power of two of them, so that finding a row takes no division.
@@ -88,6 +134,8 @@ private:
     uint32_t m_rows = 0;
     uint32_t m_columns = 0;
     uint32_t m_stride = 0;
-    uint32_t m_blockShift = 0; // of the rows in a block
+    uint32_t m_blockShift = 0;                           // of the rows in a block
+    std::atomic<size_t> m_fullBlock{0};                  // the cells of a block, once there is one
+    std::atomic<std::vector<Cell>*> m_prepared{nullptr}; // owned
 };
 } // namespace QE

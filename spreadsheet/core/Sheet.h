@@ -32,8 +32,12 @@ public:
         Place(row, column, text, written);
     }
 
-    // Makes the memory for the texts to come ready on another thread; see TextPool::PrepareBlock.
-    void PrepareText() noexcept { m_pool.PrepareBlock(); }
+    // Makes the memory for the cells and texts to come ready on another thread; see TextPool::PrepareBlock.
+    void PrepareMemory() noexcept
+    {
+        m_pool.PrepareBlock();
+        m_cells.PrepareBlock();
+    }
 
     // Both workbook formats list their texts once and refer to them by position.
     void AddShared(TextView text)
