@@ -112,6 +112,7 @@ size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
 
     cell.text.reset();
     cell.inlineText = false;
+    cell.shape = 0;
     if (Accept(bytes, at, "/>"))
         return at;
     if (!Accept(bytes, at, ">"))
@@ -187,6 +188,7 @@ size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& 
         cell.attributes[i] = kept.attributes[i];
     cell.text = bytes.substr(text, at - text);
     cell.inlineText = kept.inlineText;
+    cell.shape = kept.shape;
     return at + tail.size();
 }
 
@@ -213,6 +215,7 @@ void PlainCellReader::Keep(ByteView bytes, size_t size, const PlainCell& cell, S
     // The views of the attributes are moved into the markup: the first's name stands in the head, the others in the
     // middle.
     shape.cell = cell;
+    shape.cell.shape = ++m_kept;
     shape.cell.attributes[0].name = ByteView(shape.markup).substr(kNameAt, cell.attributes[0].name.size());
     const size_t middleAt = shape.head.size();
     for (size_t i = 1; i < cell.attributeCount; ++i)

@@ -27,6 +27,9 @@ struct PlainCell
     size_t attributeCount = 0;
     std::optional<ByteView> text; // as it stands between the tags; none for a cell without a value
     bool inlineText = false;      // in <is><t>, not in <v>
+    // Cells read like the same kept shape, which is never 0, differ only in their first attribute's value and their
+    // text.
+    uint32_t shape = 0;
 };
 
 // Reads the cell at the start of the bytes, after any blanks, and answers how many bytes it took: 0 when they do not
@@ -55,13 +58,14 @@ private:
         ByteView head;
         ByteView middle;
         ByteView tail;
-        PlainCell cell;      // with views of its attributes into the markup
+        PlainCell cell;      // with views of its attributes into the markup, and the shape's number
         bool missed = false; // by the last cell read in its column
     };
 
     size_t ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const;
-    static void Keep(ByteView bytes, size_t size, const PlainCell& cell, Shape& shape);
+    void Keep(ByteView bytes, size_t size, const PlainCell& cell, Shape& shape);
 
     std::vector<Shape> m_shapes; // by column; an empty markup for none
+    uint32_t m_kept = 0;         // shapes, which are numbered from 1
 };
 } // namespace QE

@@ -249,9 +249,7 @@ private:
         for (size_t size = 0; (size = m_plainCells.Read(bytes.substr(taken), m_next.column, m_plain)) > 0;
              taken += size)
         {
-            CellType type;
-            for (const PlainCell::Attribute& attribute : std::span(m_plain.attributes).first(m_plain.attributeCount))
-                ReadCellAttribute(attribute.name, attribute.value, type);
+            const CellType type = ReadPlainCellType();
             if (m_plain.text && (m_plain.inlineText || type.kind == ValueKind::Text))
                 SetPlainText(*m_plain.text);
             else if (m_plain.text)
@@ -259,6 +257,34 @@ private:
             ++m_next.column;
         }
         return taken;
+    }
+
+    // Cells read like the same shape, and that begin with their reference, have the same type, which need not be read
+    // again: it is kept by the column in which the cell was expected.
+    CellType ReadPlainCellType()
+    {
+        const std::span<const PlainCell::Attribute> attributes =
+            std::span(m_plain.attributes).first(m_plain.attributeCount);
+        const uint32_t column = m_next.column;
+        KnownType* const known = column < m_knownTypes.size() ? &m_knownTypes[column] : nullptr;
+        if (known && m_plain.shape != 0 && known->shape == m_plain.shape)
+        {
+            m_next = ParseReference(attributes.front().value);
+            return known->type;
+        }
+
+        CellType type;
+        for (const PlainCell::Attribute& attribute : attributes)
+            ReadCellAttribute(attribute.name, attribute.value, type);
+        const auto isReference = [](const PlainCell::Attribute& attribute) { return attribute.name == "r"; };
+        if (m_plain.shape != 0 && isReference(attributes.front()) &&
+            std::ranges::none_of(attributes.subspan(1), isReference))
+        {
+            if (column >= m_knownTypes.size())
+                m_knownTypes.resize(column + 1);
+            m_knownTypes[column] = {m_plain.shape, type};
+        }
+        return type;
     }
 
     // Decodes the text straight into the sheet. Nearly every text has no '_', and so no escape to resolve.
@@ -331,6 +357,13 @@ private:
     std::vector<Relationship> m_links; // the workbook's
     NumberStyles m_styles;
     Position m_next;
+    // The type of the cells of a shape, by column.
+    struct KnownType
+    {
+        uint32_t shape = 0;
+        CellType type;
+    };
+    std::vector<KnownType> m_knownTypes;
     Sheet m_sheet;
     PlainCellReader m_plainCells; // of the sheet being read
     // Of the cell being read, kept to be filled again without allocating.

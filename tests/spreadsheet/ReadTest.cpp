@@ -198,7 +198,12 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         R"(<row><c r="A4" t="str"><v>d</v></c><c r="C4"><v>4</v></c></row>)"
         R"(<row><c r="A5" t="str"><v></v></c><c r="B5" t="s"><v>0</v></c></row>)"
         R"(<row><c r="A6" t="str"><v>e</v><f>x</f></c></row>)"
-        R"(<row><c r="A7" t="str"><v>g</v></c><c r="B7" t="n"><v>7</v></c></row>)";
+        R"(<row><c r="A7" t="str"><v>g</v></c><c r="B7" t="n"><v>7</v></c></row>)"
+        R"(<row><c r="A8" t="str"><v>h</v></c><c r="B8" t="n"><v>8</v></c></row>)"
+        R"(<row><c r="A9" t="str"><v>i</v></c><c r="B9" t="n"><v>9</v></c></row>)"
+        R"(<row><c r="A10" t="str"><v>j</v></c><c r="B10" t="s"><v>0</v></c></row>)"
+        R"(<row><c r="A11" t="str"><v>k</v></c><c r="B11" t="s"><v>0</v></c></row>)"
+        R"(<row><c r="A12" t="str"><v>l</v></c><c r="B12" t="s"><v>0</v></c></row>)";
     const auto throughComments = [](std::string cells) {
         for (size_t at = 0; (at = cells.find("<c", at)) != std::string::npos; at += 2)
             cells.insert(cells.find('>', at) + 1, "<!---->");
@@ -211,9 +216,12 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), shown) << cells;
         EXPECT_EQ(Show(Zipped(PackageOf(throughComments(rows), shared))), shown) << cells;
     }
-    // A cell whose markup is that of the one above it but for its reference and its text is read by comparing the two.
+    // A cell whose markup is that of the one above it but for its reference and its text is read by comparing the two,
+    // and has its type. Column B changes its kind, and so its shape, twice.
     for (const std::string& rows : {shapes, throughComments(shapes)})
-        EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))), "a|1|/bb&|22|/c|3|/d||4/|ri ch|/e||/g|7|") << rows;
+        EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))),
+                  "a|1|/bb&|22|/c|3|/d||4/|ri ch|/e||/g|7|/h|8|/i|9|/j|ri ch|/k|ri ch|/l|ri ch|")
+            << rows;
 }
 
 TEST(Xlsx, LeavesCellsOfOtherFormsToTheXmlReader)
