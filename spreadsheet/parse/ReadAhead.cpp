@@ -4,11 +4,54 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#include <immintrin.h>
+#define QE_STREAMING_STORES 1
+#endif
+
 namespace QE
 {
+namespace
+{
+#ifdef QE_STREAMING_STORES
+bool HasSse2()
+{
+    static const bool has = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (edx & bit_SSE2) != 0;
+    }();
+    return has;
+}
+
+// A 32-bit thread's stack may be aligned to only 4 bytes, less than the registers that may be spilled to it need.
+[[gnu::target("sse2")]] [[gnu::force_align_arg_pointer]] void StreamedSse2(char* to, const char* from, size_t size)
+{
+    size_t at = 0;
+    for (; at + 16 <= size; at += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
+    std::memcpy(to + at, from + at, size - at);
+    _mm_sfence();
+}
+#endif
+
+// Copies bytes that another processor is to read past this one's caches, straight to memory, to 16 bytes aligned.
+// Written in place, each line of a piece would first be fetched back from the cache of the reader, which read it the
+// last time round the ring: under a busy host that made unpacking half as slow again.
+void Streamed(char* to, const char* from, size_t size)
+{
+#ifdef QE_STREAMING_STORES
+    if (HasSse2())
+        return StreamedSse2(to, from, size);
+#endif
+    std::memcpy(to, from, size);
+}
+} // namespace
+
 ReadAhead::ReadAhead(std::function<size_t(std::span<char>)> source)
-    : m_source(std::move(source)), m_ring(std::make_unique_for_overwrite<Piece[]>(kPieces)),
-      m_thread(&ReadAhead::Fill, this)
+    : m_source(std::move(source)), m_made(std::make_unique_for_overwrite<char[]>(kPieceSize)),
+      m_ring(std::make_unique_for_overwrite<Piece[]>(kPieces)), m_thread(&ReadAhead::Fill, this)
 {
 }
 
@@ -17,8 +60,8 @@ ReadAhead::~ReadAhead()
     {
         const std::lock_guard lock(m_lock);
         m_stopping = true;
+        m_freedHalf.WakeOne();
     }
-    m_freedHalf.WakeOne();
     m_thread.join();
 }
 
@@ -77,7 +120,9 @@ void ReadAhead::Fill() noexcept
                 return;
             Piece& piece = m_ring[m_filled % kPieces];
             lock.unlock();
-            piece.size = m_source(std::span(piece.bytes).subspan(kRoomBefore));
+            static_assert(kRoomBefore % 16 == 0);
+            piece.size = m_source({m_made.get(), kPieceSize});
+            Streamed(piece.bytes.data() + kRoomBefore, m_made.get(), piece.size);
             lock.lock();
             if (piece.size == 0)
                 break;
@@ -116,14 +161,12 @@ ReadAhead::Piece* ReadAhead::NextPiece(size_t ahead)
 // The source is woken once half the ring is free, not for each piece: a wake costs a switch of threads.
 void ReadAhead::Release()
 {
-    bool halfFree = false;
     {
         const std::lock_guard lock(m_lock);
         ++m_read;
-        halfFree = m_filled - m_read == kPieces / 2;
+        if (m_filled - m_read == kPieces / 2)
+            m_freedHalf.WakeOne();
     }
     m_readFrom = 0;
-    if (halfFree)
-        m_freedHalf.WakeOne();
 }
 } // namespace QE

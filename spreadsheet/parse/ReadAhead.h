@@ -13,7 +13,8 @@
 namespace QE
 {
 // Runs a source of bytes on a thread of its own, a few pieces ahead of its reader, so that making the bytes overlaps
-// with what the reader does with them. The ring of pieces is all the memory it takes.
+// with what the reader does with them. The ring of pieces, and one where the source makes each, are all the memory it
+// takes.
 class ReadAhead
 {
 public:
@@ -44,9 +45,9 @@ public:
     void BetweenPieces(std::function<void()> work);
 
 private:
-    struct Piece
+    struct alignas(16) Piece
     {
-        std::array<char, kRoomBefore + kPieceSize> bytes; // the source's from kRoomBefore
+        std::array<char, kRoomBefore + kPieceSize> bytes; // the source's from kRoomBefore, 16 bytes aligned
         size_t size;
     };
 
@@ -55,6 +56,7 @@ private:
     void Release();
 
     std::function<size_t(std::span<char>)> m_source;
+    std::unique_ptr<char[]> m_made; // where the source makes a piece, which stays in the thread's cache while made
     std::unique_ptr<Piece[]> m_ring;
     size_t m_readFrom = 0;    // in the piece being read, which is the reader's alone
     bool m_handedOut = false; // the piece being read was handed out whole, and is kept until the next call

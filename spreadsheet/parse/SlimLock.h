@@ -30,7 +30,13 @@ private:
 
     SRWLOCK m_lock = SRWLOCK_INIT;
 };
+#else
+using SlimLock = std::mutex;
+#endif
 
+// A waiter looks again for a while before it sleeps: the other thread is seldom more than a piece of work away, and
+// waking a thread that sleeps costs the waker a call into the kernel and, in a virtual machine, a signal to another
+// processor that its host must pass on.
 class SlimCondition
 {
 public:
@@ -41,26 +47,63 @@ public:
     // Waits, holding the lock, until ready() holds.
     void Wait(std::unique_lock<SlimLock>& lock, const auto& ready)
     {
+        for (int look = 0; look < kLooks && !ready(); ++look)
+        {
+            lock.unlock();
+            for (int pause = 0; pause < kPausesPerLook; ++pause)
+                Pause();
+            lock.lock();
+        }
         while (!ready())
-            SleepConditionVariableSRW(&m_condition, &lock.mutex()->m_lock, INFINITE, 0);
+        {
+            ++m_sleepers;
+            Sleep(lock);
+            --m_sleepers;
+        }
     }
 
-    void WakeOne() { WakeConditionVariable(&m_condition); }
+    // Called with the lock held, so that a waiter is either seen asleep or yet to look at what changed.
+    void WakeOne()
+    {
+        if (m_sleepers != 0)
+            Wake();
+    }
 
 private:
-    CONDITION_VARIABLE m_condition = CONDITION_VARIABLE_INIT;
-};
-#else
-using SlimLock = std::mutex;
+    // About 300 microseconds in all, more than the other thread takes for a piece.
+    static constexpr int kLooks = 300;
+    static constexpr int kPausesPerLook = 32;
 
-class SlimCondition
-{
-public:
-    void Wait(std::unique_lock<SlimLock>& lock, const auto& ready) { m_condition.wait(lock, ready); }
-    void WakeOne() { m_condition.notify_one(); }
-
-private:
-    std::condition_variable m_condition;
-};
+    static void Pause()
+    {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
 #endif
+    }
+
+#ifdef _WIN32
+    void Sleep(std::unique_lock<SlimLock>& lock)
+    {
+        SleepConditionVariableSRW(&m_condition, &lock.mutex()->m_lock, INFINITE, 0);
+    }
+    void Wake()
+    {
+        WakeConditionVariable(&m_condition);
+    }
+
+    CONDITION_VARIABLE m_condition = CONDITION_VARIABLE_INIT;
+#else
+    void Sleep(std::unique_lock<SlimLock>& lock)
+    {
+        m_condition.wait(lock);
+    }
+    void Wake()
+    {
+        m_condition.notify_one();
+    }
+
+    std::condition_variable m_condition;
+#endif
+    int m_sleepers = 0;
+};
 } // namespace QE
