@@ -32,7 +32,8 @@ public:
         Place(row, column, text, written);
     }
 
-    // Makes the memory for the cells and texts to come ready on another thread; see TextPool::PrepareBlock.
+    // Makes the memory for the cells and texts to come ready, on a thread that has the time; see
+    // TextPool::PrepareBlock.
     void PrepareMemory() noexcept
     {
         m_pool.PrepareBlock();

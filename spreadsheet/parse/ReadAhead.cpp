@@ -127,13 +127,10 @@ void ReadAhead::Fill() noexcept
             if (piece.size == 0)
                 break;
             ++m_filled;
+            m_workDue = m_betweenPieces != nullptr;
             m_filledOne.WakeOne();
-            if (m_betweenPieces)
-            {
-                lock.unlock();
-                m_betweenPieces();
-                lock.lock();
-            }
+            if (!m_readerWaits)
+                DoDueWork(lock);
         }
     }
     catch (...)
@@ -150,12 +147,33 @@ void ReadAhead::Fill() noexcept
 ReadAhead::Piece* ReadAhead::NextPiece(size_t ahead)
 {
     std::unique_lock lock(m_lock);
-    m_filledOne.Wait(lock, [&] { return m_filled > m_read + ahead || m_sourceDone; });
+    const auto ready = [&] { return m_filled > m_read + ahead || m_sourceDone; };
+    if (!ready())
+    {
+        DoDueWork(lock);
+        m_readerWaits = true;
+        m_filledOne.Wait(lock, ready);
+        m_readerWaits = false;
+    }
     if (m_filled > m_read + ahead)
         return &m_ring[(m_read + ahead) % kPieces];
     if (m_fault)
         std::rethrow_exception(m_fault);
     return nullptr;
+}
+
+// The work is left to a reader that waits for pieces, and otherwise done as each is made: the thread that is ahead
+// takes it. Called with the lock held, which it lets go while it works.
+void ReadAhead::DoDueWork(std::unique_lock<SlimLock>& lock)
+{
+    if (!m_workDue || m_working)
+        return;
+    m_workDue = false;
+    m_working = true;
+    lock.unlock();
+    m_betweenPieces();
+    lock.lock();
+    m_working = false;
 }
 
 // The source is woken once half the ring is free, not for each piece: a wake costs a switch of threads.

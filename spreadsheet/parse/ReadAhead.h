@@ -40,8 +40,9 @@ public:
     // Empty at the end, when `kept` stays good. Throws as Read does.
     std::span<char> NextJoinedTo(ByteView kept);
 
-    // Gives the thread work to do after each piece, such as making ready memory that the reader will need. It is given
-    // once, and must not throw.
+    // Gives work to do between pieces, such as making ready memory that the reader will need: the thread does it after
+    // a piece, unless the reader waits for that piece, when the reader does it before it next waits. It runs on one
+    // thread at a time, not always once for each piece. It is given once, and must not throw.
     void BetweenPieces(std::function<void()> work);
 
 private:
@@ -54,6 +55,7 @@ private:
     void Fill() noexcept;
     Piece* NextPiece(size_t ahead);
     void Release();
+    void DoDueWork(std::unique_lock<SlimLock>& lock);
 
     std::function<size_t(std::span<char>)> m_source;
     std::unique_ptr<char[]> m_made; // where the source makes a piece, which stays in the thread's cache while made
@@ -70,6 +72,9 @@ private:
     bool m_stopping = false;
     std::exception_ptr m_fault;
     std::function<void()> m_betweenPieces;
+    bool m_workDue = false; // a piece was made since the work was last begun
+    bool m_working = false;
+    bool m_readerWaits = false;
     std::thread m_thread; // last, for it starts on what comes before
 };
 } // namespace QE

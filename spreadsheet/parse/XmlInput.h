@@ -59,7 +59,7 @@ public:
     }
     ByteView TakeUntil(ByteView end);
 
-    // Work for the thread that unpacks a large file, after each piece.
+    // Work between the pieces of a large file, for whichever thread is ahead; see ReadAhead::BetweenPieces.
     void WhileUnpacking(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
 
     // Unpacks what is left, for only then is the file's checksum known to be right.

@@ -59,7 +59,7 @@ public:
     [[nodiscard]] bool ReadsAhead() const { return m_ahead != nullptr; }
     std::span<char> NextJoinedTo(ByteView kept) { return m_ahead->NextJoinedTo(kept); }
 
-    // Work for the thread that unpacks a large entry, after each piece.
+    // Work between the pieces of a large entry, for whichever thread is ahead; see ReadAhead::BetweenPieces.
     void BetweenPieces(std::function<void()> work)
     {
         if (m_ahead)

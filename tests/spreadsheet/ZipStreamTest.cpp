@@ -4,9 +4,12 @@
 #include "parse/Crc32.h"
 #include "parse/ZipArchive.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <new>
 #include <random>
+#include <thread>
 
 namespace QE
 {
@@ -289,26 +292,51 @@ TEST(ReadAhead, HandsOverWhateverTheSourceThrows)
     EXPECT_THROW(ahead.Read(buffer), std::bad_alloc);
 }
 
-// The work runs on the thread that makes the pieces, after those it makes once the work is given.
-TEST(ReadAhead, DoesTheWorkItIsGivenAfterEachPiece)
+// The work is left to a reader that waits for pieces, else done by the thread that makes them; never by both at once,
+// as they would when the work takes longer than a piece.
+TEST(ReadAhead, LeavesTheWorkToTheThreadThatIsAhead)
 {
+    using namespace std::chrono_literals;
+    using Time = std::chrono::microseconds;
     constexpr size_t kMade = 3 * ReadAhead::kPieces;
-    size_t made = 0;
-    ReadAhead ahead([&made](std::span<char> piece) -> size_t { return made++ < kMade ? piece.size() : 0; });
-    std::atomic<size_t> works = 0;
-    std::atomic<bool> elsewhere = true;
-    const std::thread::id reader = std::this_thread::get_id();
-    ahead.BetweenPieces([&] {
-        ++works;
-        elsewhere = elsewhere && std::this_thread::get_id() != reader;
-    });
+    struct Case
+    {
+        const char* name;
+        Time making, reading, working;
+        size_t leastByReader, leastBySource;
+    };
+    for (const Case& test :
+         {Case{"slow source", 2ms, 0us, 100us, kMade / 2, 0}, Case{"slow reader", 0us, 2ms, 100us, 0, kMade / 2},
+          Case{"long work", 1ms, 0us, 1500us, 0, 0}})
+    {
+        size_t made = 0;
+        ReadAhead ahead([&](std::span<char> piece) -> size_t {
+            std::this_thread::sleep_for(test.making);
+            return made++ < kMade ? piece.size() : 0;
+        });
+        std::atomic<size_t> byReader = 0;
+        std::atomic<size_t> bySource = 0;
+        std::atomic<bool> busy = false;
+        std::atomic<bool> overlapped = false;
+        const std::thread::id reader = std::this_thread::get_id();
+        ahead.BetweenPieces([&] {
+            overlapped = overlapped || busy.exchange(true);
+            ++(std::this_thread::get_id() == reader ? byReader : bySource);
+            std::this_thread::sleep_for(test.working);
+            busy = false;
+        });
 
-    Bytes buffer(ReadAhead::kPieceSize, '\0');
-    for (size_t piece = 0; piece < kMade; ++piece)
-        ASSERT_EQ(ahead.Read(buffer), buffer.size());
-    EXPECT_EQ(ahead.Read(buffer), 0U);
-    EXPECT_GE(works, kMade - ReadAhead::kPieces);
-    EXPECT_TRUE(elsewhere);
+        Bytes buffer(ReadAhead::kPieceSize, '\0');
+        for (size_t piece = 0; piece < kMade; ++piece)
+        {
+            ASSERT_EQ(ahead.Read(buffer), buffer.size()) << test.name;
+            std::this_thread::sleep_for(test.reading);
+        }
+        EXPECT_EQ(ahead.Read(buffer), 0U) << test.name;
+        EXPECT_FALSE(overlapped) << test.name;
+        EXPECT_GE(byReader, test.leastByReader) << test.name;
+        EXPECT_GE(bySource, test.leastBySource) << test.name;
+    }
 }
 } // namespace
 } // namespace QE
