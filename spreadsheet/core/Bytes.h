@@ -14,6 +14,9 @@ namespace QE
 static_assert(std::endian::native == std::endian::little);
 
 using Bytes = std::string;
+// Windows' 64-bit convention passes a view by the address of a copy. When the caller has just written the copy in its
+// two halves and the callee reads it whole, the read waits until both writes are done: in the functions called for
+// each cell of a sheet that took a sixth of the time of reading it, so they are inlined where they are called instead.
 using ByteView = std::string_view;
 
 // Takes 64-bit bounds so that no sum of a file's fields wraps around in the 32-bit build.

@@ -131,22 +131,9 @@ size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
     return closed ? at : 0;
 }
 
-// A shape gives way only to a cell that is the second in a row not to match it, so that rows of two kinds that take
-// turns do not make it change each time.
-size_t PlainCellReader::Read(ByteView bytes, size_t column, PlainCell& cell)
+// A cell of a column that has no shape yet, or whose shape it is the second in a row to miss, becomes its shape.
+size_t PlainCellReader::ReadAndKeep(ByteView bytes, size_t column, PlainCell& cell)
 {
-    Shape* const shape = column < m_shapes.size() && !m_shapes[column].markup.empty() ? &m_shapes[column] : nullptr;
-    if (shape)
-    {
-        if (const size_t size = ReadLike(bytes, *shape, cell))
-        {
-            shape->missed = false;
-            return size;
-        }
-        if (!std::exchange(shape->missed, true))
-            return ReadPlainCell(bytes, cell);
-    }
-
     const size_t size = ReadPlainCell(bytes, cell);
     if (size > 0 && cell.attributeCount > 0 && cell.text && column < kMaxShapes)
     {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace QE
@@ -43,8 +44,24 @@ class PlainCellReader
 {
 public:
     // As ReadPlainCell, for the cell expected in the column given. The views it hands out are good as long as the bytes
-    // and the reader are.
-    size_t Read(ByteView bytes, size_t column, PlainCell& cell);
+    // and the reader are. A shape gives way only to a cell that is the second in a row not to match it, so that rows of
+    // two kinds that take turns do not make it change each time. Inlined, for it is called for every cell; see
+    // ByteView.
+    [[gnu::always_inline]] size_t Read(ByteView bytes, size_t column, PlainCell& cell)
+    {
+        Shape* const shape = column < m_shapes.size() && !m_shapes[column].markup.empty() ? &m_shapes[column] : nullptr;
+        if (shape)
+        {
+            if (const size_t size = ReadLike(bytes, *shape, cell))
+            {
+                shape->missed = false;
+                return size;
+            }
+            if (!std::exchange(shape->missed, true))
+                return ReadPlainCell(bytes, cell);
+        }
+        return ReadAndKeep(bytes, column, cell);
+    }
 
 private:
     // Of the first columns, where nearly every sheet has its cells.
@@ -63,6 +80,7 @@ private:
     };
 
     size_t ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const;
+    size_t ReadAndKeep(ByteView bytes, size_t column, PlainCell& cell);
     void Keep(ByteView bytes, size_t size, const PlainCell& cell, Shape& shape);
 
     std::vector<Shape> m_shapes; // by column; an empty markup for none
