@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -36,7 +37,7 @@ using SlimLock = std::mutex;
 
 // A waiter looks again for a while before it sleeps: the other thread is seldom more than a piece of work away, and
 // waking a thread that sleeps costs the waker a call into the kernel and, in a virtual machine, a signal to another
-// processor that its host must pass on.
+// processor that its host must pass on. On a single processor looking would only keep the other thread from running.
 class SlimCondition
 {
 public:
@@ -47,7 +48,8 @@ public:
     // Waits, holding the lock, until ready() holds.
     void Wait(std::unique_lock<SlimLock>& lock, const auto& ready)
     {
-        for (int look = 0; look < kLooks && !ready(); ++look)
+        static const int looks = std::thread::hardware_concurrency() > 1 ? kLooks : 0;
+        for (int look = 0; look < looks && !ready(); ++look)
         {
             lock.unlock();
             for (int pause = 0; pause < kPausesPerLook; ++pause)
