@@ -27,8 +27,9 @@ bool HasSse2()
 // A 32-bit thread's stack may be aligned to only 4 bytes, less than the registers that may be spilled to it need.
 [[gnu::target("sse2")]] [[gnu::force_align_arg_pointer]] void StreamedSse2(char* to, const char* from, size_t size)
 {
+    constexpr size_t kRegister = sizeof(__m128i);
     size_t at = 0;
-    for (; at + 16 <= size; at += 16)
+    for (; at + kRegister <= size; at += kRegister)
         _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
     std::memcpy(to + at, from + at, size - at);
@@ -36,7 +37,8 @@ bool HasSse2()
 }
 #endif
 
-// Copies bytes that another processor is to read past this one's caches, straight to memory, to 16 bytes aligned.
+// Copies bytes that another processor is to read past this one's caches, straight to memory, to an address aligned to
+// the 16 bytes of a register.
 // Written in place, each line of a piece would first be fetched back from the cache of the reader, which read it the
 // last time round the ring: under a busy host that made unpacking half as slow again.
 void Streamed(char* to, const char* from, size_t size)
@@ -120,7 +122,7 @@ void ReadAhead::Fill() noexcept
                 return;
             Piece& piece = m_ring[m_filled % kPieces];
             lock.unlock();
-            static_assert(kRoomBefore % 16 == 0);
+            static_assert(kRoomBefore % kPieceAlignment == 0);
             piece.size = m_source({m_made.get(), kPieceSize});
             Streamed(piece.bytes.data() + kRoomBefore, m_made.get(), piece.size);
             lock.lock();

@@ -46,9 +46,12 @@ public:
     void BetweenPieces(std::function<void()> work);
 
 private:
-    struct alignas(16) Piece
+    // What the streaming stores that copy a piece into the ring need of where it goes.
+    static constexpr size_t kPieceAlignment = 16;
+
+    struct alignas(kPieceAlignment) Piece
     {
-        std::array<char, kRoomBefore + kPieceSize> bytes; // the source's from kRoomBefore, 16 bytes aligned
+        std::array<char, kRoomBefore + kPieceSize> bytes; // the source's from kRoomBefore
         size_t size;
     };
 

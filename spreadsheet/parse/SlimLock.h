@@ -72,7 +72,8 @@ public:
     }
 
 private:
-    // About 300 microseconds in all, more than the other thread takes for a piece.
+    // About 300 microseconds in all where a pause takes some 30 nanoseconds, as on recent processors: more than the
+    // other thread takes for a piece.
     static constexpr int kLooks = 300;
     static constexpr int kPausesPerLook = 32;
 
