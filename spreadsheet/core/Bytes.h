@@ -14,10 +14,13 @@ namespace QE
 static_assert(std::endian::native == std::endian::little);
 
 using Bytes = std::string;
-// Windows' 64-bit convention passes a view by the address of a copy. When the caller has just written the copy in its
-// two halves and the callee reads it whole, the read waits until both writes are done: in the functions called for
-// each cell of a sheet that took a sixth of the time of reading it, so they are inlined where they are called instead.
 using ByteView = std::string_view;
+
+// For a function that takes a view and is called for every cell. Windows' 64-bit convention passes a view by the
+// address of a copy. When the caller has just written the copy in its two halves and the callee reads it whole, the
+// read waits until both writes are done. Inlining the functions called for each cell took the read of the bench's
+// sheet, in a Windows program, from 39.4 to 40.7 ms to 34.3 to 35.4.
+#define QE_VIEWS_IN_REGISTERS [[gnu::always_inline]] inline
 
 // Takes 64-bit bounds so that no sum of a file's fields wraps around in the 32-bit build.
 inline ByteView Slice(ByteView bytes, uint64_t offset, uint64_t size)

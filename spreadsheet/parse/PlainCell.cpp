@@ -51,7 +51,7 @@ bool Accept(ByteView bytes, size_t& at, const char (&text)[kSize])
 
 // Whether the bytes go on at `at` with the expected ones. They are compared a word at a time, the last word
 // overlapping the one before it, so that no loop runs over the bytes that are left, and no call is made.
-[[gnu::always_inline]] inline bool Continues(ByteView bytes, size_t at, ByteView expected)
+QE_VIEWS_IN_REGISTERS bool Continues(ByteView bytes, size_t at, ByteView expected)
 {
     constexpr size_t kWord = sizeof(uint64_t);
     constexpr size_t kHalf = sizeof(uint32_t);

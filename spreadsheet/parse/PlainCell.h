@@ -45,9 +45,8 @@ class PlainCellReader
 public:
     // As ReadPlainCell, for the cell expected in the column given. The views it hands out are good as long as the bytes
     // and the reader are. A shape gives way only to a cell that is the second in a row not to match it, so that rows of
-    // two kinds that take turns do not make it change each time. Inlined, for it is called for every cell; see
-    // ByteView.
-    [[gnu::always_inline]] size_t Read(ByteView bytes, size_t column, PlainCell& cell)
+    // two kinds that take turns do not make it change each time.
+    QE_VIEWS_IN_REGISTERS size_t Read(ByteView bytes, size_t column, PlainCell& cell)
     {
         Shape* const shape = column < m_shapes.size() && !m_shapes[column].markup.empty() ? &m_shapes[column] : nullptr;
         if (shape)

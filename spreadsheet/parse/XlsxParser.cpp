@@ -47,8 +47,8 @@ uint32_t ParseRow(ByteView digits)
     return number - 1;
 }
 
-// "B3" gives row 2, column 1. Inlined, for it is called for every cell; see ByteView.
-[[gnu::always_inline]] inline Position ParseReference(ByteView reference)
+// "B3" gives row 2, column 1.
+QE_VIEWS_IN_REGISTERS Position ParseReference(ByteView reference)
 {
     constexpr size_t kMaxLetters = 3;
     constexpr uint32_t kAlphabet = 26;

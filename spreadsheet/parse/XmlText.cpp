@@ -150,10 +150,9 @@ char16_t* WriteWide(char16_t* out, ByteView run)
 // Writes the text between two pieces of markup, of a CDATA section, where references stand as they are, or of an
 // attribute, and answers where it ends. No reference, line end or character of UTF-8 takes fewer bytes than what it
 // is read as, so room for as many characters as the raw text has bytes is enough. XML reads every kind of line end
-// as a line feed. Tells whether it wrote a '_', which an .xlsx text's escapes begin with. Inlined into each of the
-// functions below, which take its view; see ByteView.
+// as a line feed. Tells whether it wrote a '_', which an .xlsx text's escapes begin with.
 template <typename Char>
-[[gnu::always_inline]] inline Char* WriteText(Char* out, ByteView raw, bool resolveReferences, bool& wroteUnderscore)
+QE_VIEWS_IN_REGISTERS Char* WriteText(Char* out, ByteView raw, bool resolveReferences, bool& wroteUnderscore)
 {
     for (size_t at = 0;;)
     {
