@@ -125,6 +125,32 @@ TEST(Xml, NoTruncationOfAReplyPassesAsComplete)
     EXPECT_TRUE(Document("<item/>\r\n").IsComplete());
 }
 
+TEST(Xml, TellsADocumentCompleteWithoutMakingItJustAsParseDoes)
+{
+    const std::string utf8 =
+        ERecode("<?xml version='1.0' encoding='UTF-8'?><이름><값>홍</값></이름>", kAnsiCodePage, kUtf8CodePage);
+    const std::pair<std::string_view, bool> cases[] = {
+        {kReply, true},
+        {utf8, true},
+        {"<a><a></a>", false}, // only the inner one is closed
+        {"<a><b></a>", true},  // which closes both
+        {"<a></b></a>", true}, // a stray closing tag closes nothing
+        {"<a/><b>", false},    // the last element counts
+        {"<a></a> <b/> <!-- -->", true},
+        {"<a x='</a>'><![CDATA[</a>]]>", false},
+        {"<a/><?xml version='1.0'", false}, // a declaration without its end spoils it all
+        {"</a> text", false},
+    };
+    for (const auto& [text, complete] : cases)
+    {
+        EXPECT_EQ(CAceXmlParser::IsCompleteDocument(text), complete) << text;
+        for (size_t length = 0; length <= text.size(); ++length)
+            EXPECT_EQ(CAceXmlParser::IsCompleteDocument(text.substr(0, length)),
+                      Document(text.substr(0, length)).IsComplete())
+                << text.substr(0, length);
+    }
+}
+
 TEST(Xml, SurvivesMutatedReplies)
 {
     constexpr std::string_view kTroublemakers = "<>/!?-[]&;='\" \n\0\xFF"sv;
@@ -141,6 +167,7 @@ TEST(Xml, SurvivesMutatedReplies)
         }
         const Document document(text);
         ASSERT_EQ(document.Written().find('\0'), std::string::npos) << text;
+        ASSERT_EQ(CAceXmlParser::IsCompleteDocument(text), document.IsComplete()) << text;
     }
 }
 
@@ -148,8 +175,10 @@ TEST(Xml, AnyDepthIsParsedWrittenAndDestroyed)
 {
     constexpr int kDepth = 100'000;
     // Each stray closing tag would cost a climb to the root if the parser looked for its element.
-    const Document document(Repeated("<a>", kDepth) + Repeated("</stray>", kDepth) + Repeated("</a>", kDepth));
+    const std::string text = Repeated("<a>", kDepth) + Repeated("</stray>", kDepth) + Repeated("</a>", kDepth);
+    const Document document(text);
     EXPECT_TRUE(document.IsComplete());
+    EXPECT_TRUE(CAceXmlParser::IsCompleteDocument(text));
 
     int depth = 0;
     for (const CAceXmlNode* node = document.GetFirstChild(); node; node = node->GetFirstChild())

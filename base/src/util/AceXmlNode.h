@@ -108,5 +108,4 @@ private:
     CAceXmlNode* m_lastChild = nullptr;
     int m_childCount = 0;
     bool m_closed = false;
-    bool m_counted = false; // among the parser's open names
 };

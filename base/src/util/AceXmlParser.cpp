@@ -89,8 +89,15 @@ int CAceXmlParser::Parse()
         ParseContent(ERecode(m_text, kUtf8CodePage, kAnsiCodePage));
     else
         ParseContent(m_text);
-    m_openCounts.clear();
     return 0;
+}
+
+bool CAceXmlParser::IsCompleteDocument(ETextView text)
+{
+    CAceXmlNode declarations;
+    CAceXmlParser parser(&declarations, text);
+    parser.m_makesTree = false;
+    return parser.Parse() == 0 && parser.m_lastTopClosed;
 }
 
 bool CAceXmlParser::ParseDeclarations()
@@ -113,34 +120,40 @@ bool CAceXmlParser::ParseDeclarations()
 void CAceXmlParser::ParseContent(std::string_view text)
 {
     m_rest = text.substr(0, text.find('\0'));
-    CAceXmlNode* current = m_document;
     for (size_t at = m_rest.find('<'); at != kNotFound; at = m_rest.find('<'))
     {
-        current->AppendText(ETextView(m_rest.substr(0, at)).Trimmed());
+        if (m_makesTree)
+            Current()->AppendText(ETextView(m_rest.substr(0, at)).Trimmed());
         m_rest.remove_prefix(at);
         if (m_rest.starts_with(kCDataStart))
-            ParseCData(current);
+            ParseCData();
         else
-            current = ParseTag(current);
+            ParseTag();
     }
+    // Their names point into the text, which may not outlive this call.
+    m_open.clear();
+    m_openCounts.clear();
+    m_counted = 0;
 }
 
 // A section that never ends counts as plain text, its opening included.
-void CAceXmlParser::ParseCData(CAceXmlNode* current)
+void CAceXmlParser::ParseCData()
 {
     if (m_rest.find(kCDataEnd) != kNotFound)
         m_rest.remove_prefix(kCDataStart.size());
-    current->AppendText(TakeUntil(m_rest, kCDataEnd).Trimmed());
+    const ETextView text = TakeUntil(m_rest, kCDataEnd);
+    if (m_makesTree)
+        Current()->AppendText(text.Trimmed());
 }
 
-// Reads the markup at the head of m_rest and returns the element that is open after it.
-CAceXmlNode* CAceXmlParser::ParseTag(CAceXmlNode* current)
+// Reads the markup at the head of m_rest.
+void CAceXmlParser::ParseTag()
 {
     if (m_rest.starts_with(kCommentStart))
     {
         m_rest.remove_prefix(kCommentStart.size());
         TakeUntil(m_rest, kCommentEnd);
-        return current;
+        return;
     }
 
     m_rest.remove_prefix(1);
@@ -148,48 +161,63 @@ CAceXmlNode* CAceXmlParser::ParseTag(CAceXmlNode* current)
     std::string_view inside = m_rest.substr(0, tag.length);
     m_rest.remove_prefix(tag.length);
     if (tag.end == Tag::End::Abandoned)
-        return current;
+        return;
     m_rest.remove_prefix(1);
     if (inside.starts_with('!') || inside.starts_with('?'))
-        return current;
+        return;
 
-    const bool emptyElement = inside.ends_with('/');
-    if (emptyElement)
+    const bool isEmpty = inside.ends_with('/');
+    if (isEmpty)
         inside.remove_suffix(1);
     const std::string_view name = inside.substr(0, tag.nameLength);
     if (name.starts_with('/'))
-        return CloseElement(current, name.substr(1));
+        EndElement(name.substr(1));
+    else
+        StartElement(name, inside.substr(name.size()), isEmpty);
+}
 
-    CAceXmlNode* element = current->AddChild(name);
-    ParseAttributes(element, inside.substr(name.size()));
-    element->m_closed = emptyElement;
-    return emptyElement ? current : element;
+void CAceXmlParser::StartElement(std::string_view name, std::string_view tagText, bool isEmpty)
+{
+    if (m_open.empty())
+        m_lastTopClosed = isEmpty;
+    CAceXmlNode* element = nullptr;
+    if (m_makesTree)
+    {
+        element = Current()->AddChild(name);
+        ParseAttributes(element, tagText);
+        element->m_closed = isEmpty;
+    }
+    if (!isEmpty)
+        m_open.push_back({name, element});
 }
 
 // Closes the innermost open element of that name and all inside it. Without one, nothing is closed.
-CAceXmlNode* CAceXmlParser::CloseElement(CAceXmlNode* current, std::string_view name)
+void CAceXmlParser::EndElement(std::string_view name)
 {
-    if (current == m_document || (current->m_name != name && !IsOpen(current, name)))
-        return current;
+    if (m_open.empty() || (m_open.back().name != name && !IsOpen(name)))
+        return;
 
-    for (bool found = false; !found; current = current->m_parent)
+    for (bool found = false; !found;)
     {
-        found = current->m_name == name;
-        current->m_closed = true;
-        if (current->m_counted)
-            --m_openCounts[current->m_name];
+        const OpenElement element = m_open.back();
+        m_open.pop_back();
+        found = element.name == name;
+        if (element.node)
+            element.node->m_closed = true;
+        if (m_open.size() < m_counted)
+        {
+            --m_openCounts[element.name];
+            m_counted = m_open.size();
+        }
     }
-    return current;
+    m_lastTopClosed = m_open.empty();
 }
 
 // Each element is counted at most once, and in a well-formed text none is.
-bool CAceXmlParser::IsOpen(CAceXmlNode* current, std::string_view name)
+bool CAceXmlParser::IsOpen(std::string_view name)
 {
-    for (; current != m_document && !current->m_counted; current = current->m_parent)
-    {
-        current->m_counted = true;
-        ++m_openCounts[current->m_name];
-    }
+    for (; m_counted < m_open.size(); ++m_counted)
+        ++m_openCounts[m_open[m_counted].name];
     const auto open = m_openCounts.find(name);
     return open != m_openCounts.end() && open->second > 0;
 }
