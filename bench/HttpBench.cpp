@@ -4,6 +4,8 @@
 #include "mfc/EHttpWords.h"
 #include "mfc/HTTPClient.h"
 #include "support/StandIn.h"
+#include "util/AceXmlParser.h"
+#include "util/Encoding.h"
 
 #include <array>
 #include <stdexcept>
@@ -83,10 +85,45 @@ void MeasureGrowth(const char* what, const char* against, int size)
     };
     bench::ReportRatio(what, against, bench::Race(15, read("/large", size), read("/small", size / 10)), 12);
 }
+// About 10 MB of a reply whose top-level element holds `piece` over and over, in the ANSI code page or in UTF-8.
+std::string LargeReply(const char* root, const char* piece, bool utf8)
+{
+    constexpr size_t kSize = 10'000'000;
+    const std::string repeated = utf8 ? ERecode(piece, kAnsiCodePage, kUtf8CodePage) : piece;
+    std::string text =
+        CEString::Format("<?xml version=\"1.0\" encoding=\"%s\"?>\n<%s>", utf8 ? "UTF-8" : "EUC-KR", root).c_str();
+    while (text.size() < kSize)
+        text += repeated;
+    return text + "</" + root + ">\n";
+}
+
+// How CHTTPClient tells an XML answer whole, against parsing the answer for the same verdict, as it once did.
+void MeasureWholeness(const char* what, const std::string& reply)
+{
+    const auto check = [&] { Require(EHttp::IsWholeXml(reply, EHttp::kUnknownLength)); };
+    const auto parse = [&] {
+        CAceXmlNode document;
+        CAceXmlParser(&document, reply).Parse();
+        Require(document.IsComplete());
+    };
+    bench::ReportRatio(what, "parsing it", bench::Race(5, check, parse), 0.5);
+}
 } // namespace
 
 int main()
 {
+    MeasureWholeness(
+        "XML wholeness of 10 MB of members",
+        LargeReply("item",
+                   "<mem_info><id>hong.gildong</id><name>홍길동</name><group>본사/영업본부/영업 1팀</group>"
+                   "<position>과장</position><mnumber>01012345678</mnumber>"
+                   "<email>hong@example.com</email><fnumber/></mem_info>\n",
+                   false));
+    MeasureWholeness("XML wholeness of a 10 MB UTF-8 sync reply",
+                     LargeReply("quarn_data",
+                                "<sql cnt=\"1\">UPDATE address SET ad_name = '홍길동', ad_memo = '영업 1팀 &amp; 2팀' "
+                                "WHERE ad_seqno = 10234</sql>",
+                                true));
     MeasureRequests();
     MeasureGrowth("CHTTPClient reads 1 MB", "100 KB", 1'000'000);
     MeasureGrowth("CHTTPClient reads 10 MB", "1 MB", 10'000'000);

@@ -8,7 +8,7 @@ namespace
 using Scheme = CEHttp::Request::Scheme;
 using Param = CEHttp::_PARAM;
 
-TEST(HttpRequest, AnAddressGetsItsSchemesPortUnlessItNamesOne)
+TEST(HttpRequest, AnAddressGetsItsSchemesKindAndPortUnlessItNamesOne)
 {
     const struct
     {
@@ -19,14 +19,17 @@ TEST(HttpRequest, AnAddressGetsItsSchemesPortUnlessItNamesOne)
         {"https://host/a.jsp", Scheme::Https, 443},     {"http://host/a.jsp", Scheme::Http, 80},
         {"http://host:8080/a.jsp", Scheme::Http, 8080}, {"HTTPS://host/a.jsp", Scheme::Https, 443},
         {"Http://host:8080/a.jsp", Scheme::Http, 8080}, {"ftp://host/a.jsp", Scheme::Unknown, 80},
+        {" https://host/a.jsp\t", Scheme::Https, 443},  {"htps://host/a.jsp", Scheme::Unknown, 80},
     };
+    // One request for all, as a kind must not stay from the address before.
+    CEHttp::Request request;
     for (const auto& expected : cases)
     {
-        CEHttp::Request request;
         request.SetUrl(expected.url);
         EXPECT_EQ(request.m_scheme, expected.scheme) << expected.url;
         EXPECT_EQ(request.m_url.m_port, expected.port) << expected.url;
     }
+    EXPECT_STREQ(request.SetUrl(" HTTPS://host:8443/a.jsp ").m_url.GetFullUrl().c_str(), "https://host:8443/a.jsp");
 }
 
 TEST(HttpRequest, TheQueryIsTheAddressesOwnAndThenTheParameters)

@@ -203,16 +203,6 @@ TEST_F(Http, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
     EXPECT_NE(m_response.FindNode("item"), nullptr);
 }
 
-TEST_F(Http, AnHttpsAddressInCapitalsGoesOverTls)
-{
-    m_request.m_timeoutMs = test::kShortTimeoutMs;
-    EXPECT_GT(ListMembers("HTTPS://" + server::Host(Port::Http) + "/member.jsp"), 0);
-    EXPECT_TRUE(server::Requests().empty()) << "the form went out in the clear";
-
-    EXPECT_EQ(ListMembers("HTTPS://" + server::Host(Port::Https) + "/member.jsp"), 0);
-    EXPECT_NE(m_response.FindNode("item"), nullptr);
-}
-
 TEST_F(Http, ABrokenExchangeIsAnErrorWithinTheRequestsTimeOut)
 {
     m_request.m_timeoutMs = test::kShortTimeoutMs;

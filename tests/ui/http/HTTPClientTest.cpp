@@ -18,17 +18,20 @@ TEST(FormClientAddress, IsSplitIntoSchemeHostPortAndPath)
     const std::pair<const char*, const char*> cases[] = {
         {"https://host/data/sync.jsp", "https:// host 443 /data/sync.jsp secure"},
         {"HTTPS://host:8443", "https:// host 8443 / secure"},
-        {"HTTP://host:8080/x?y=1", "http:// host 8080 /x?y=1"},
-        {"host/x", "http:// host 80 /x"},
-        {"http://host/at/12:30", "http:// host 80 /at/12:30"},
-        {"host/go?to=https://other", "http:// host 80 /go?to=https://other"},
-        {"http://host:/x", "http:// host 0 /x"},
+        {" https://host/x\r\n", "https:// host 443 /x secure"},
+        {"HTTP://host:8080/x?y=1", "http:// host 8080 /x?y=1 plain"},
+        {"host/x", "http:// host 80 /x plain"},
+        {"http://host/at/12:30", "http:// host 80 /at/12:30 plain"},
+        {"host/go?to=https://other", "http:// host 80 /go?to=https://other plain"},
+        {"http://host:/x", "http:// host 0 /x plain"},
+        {"htps://host/x", "htps:// host 80 /x refused"},
     };
     for (const auto& [url, expected] : cases)
     {
         const CHTTPClient::Address address = CHTTPClient::ParseUrl(url);
+        constexpr const char* kKinds[] = {"refused", "plain", "secure"};
         EXPECT_EQ(std::string(address.scheme) + ' ' + address.host.c_str() + ' ' + std::to_string(address.port) + ' ' +
-                      address.path.c_str() + (address.secure ? " secure" : ""),
+                      address.path.c_str() + ' ' + kKinds[static_cast<int>(address.kind)],
                   expected);
     }
 }

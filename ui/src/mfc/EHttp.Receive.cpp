@@ -91,8 +91,7 @@ void CEHttp::StoreHeader(const CEString& line)
 
 bool CEHttp::ReadResponseBody()
 {
-    const std::unique_ptr<EHttp::Content> content = m_response.CreateContent(m_request);
-    if (!content)
+    if (!m_content)
         return true;
 
     const int64_t length = EHttp::AnnouncedLength(m_exchange.Get());
@@ -101,17 +100,15 @@ bool CEHttp::ReadResponseBody()
         m_response.m_bodyCharset =
             CharsetNamed(m_response.GetHeaderParam(EHttp::HeaderContentType, EHttp::ParamCharset));
 
-    content->Begin(m_response.m_bodyCharset, m_response.m_wantedCharset);
-    const bool received = length == 0 || ReadInto(*content, length);
-    content->End();
-    // WinINet takes a chunked or close-delimited body that broke off for one that ended, so only the content can
-    // prove such a body whole. A body announced as empty is.
-    if (received && length != 0 && !content->IsWhole())
+    m_content->Begin(m_response.m_bodyCharset, m_response.m_wantedCharset);
+    const bool received = length == 0 || ReadInto(length);
+    m_content->End();
+    if (received && !m_content->IsWhole(length))
         return Fail(EHttp::kErrorShortBody);
     return received;
 }
 
-bool CEHttp::ReadInto(EHttp::Content& content, int64_t length)
+bool CEHttp::ReadInto(int64_t length)
 {
     std::array<char, kChunkSize> buffer;
     int64_t received = 0;
@@ -122,7 +119,7 @@ bool CEHttp::ReadInto(EHttp::Content& content, int64_t length)
         switch (ReadResponseOfBytes(buffer, count))
         {
         case ReadResult::Data:
-            if (!content.Write({buffer.data(), count}))
+            if (!m_content->Write({buffer.data(), count}))
                 return Fail(ERROR_NOT_ENOUGH_MEMORY);
             received += count;
             ShowReceived(received, length);

@@ -1,6 +1,7 @@
 #include "mfc/EHttp.h"
 
 #include "mfc/EHttpRequest.h"
+#include "mfc/EHttpResponse.h"
 #include "mfc/EHttpWords.h"
 #include "mfc/dlg/EProgressOps.h"
 #include "thread/Timing.h"
@@ -40,6 +41,8 @@ bool CEHttp::Invoke()
 {
     if (m_request.m_timeoutMs != 0)
         m_timeoutMs = m_request.m_timeoutMs;
+    // Made first, as it empties the response: whatever becomes of this exchange, nothing of an earlier one stays.
+    m_content = m_response.CreateContent(m_request);
     if (m_progress)
         EProgressInit(m_progress, kProgressRange, "다운로드 준비중입니다.");
 
@@ -58,13 +61,20 @@ bool CEHttp::Invoke()
 
 bool CEHttp::Connect()
 {
+    const CEUrl& url = m_request.m_url;
+    if (m_request.m_scheme == Request::Scheme::Unknown)
+    {
+        Fail(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
+        ELOG_ERROR("CEHttp::Invoke", "HTTP 요청 오류 [%s] %lu: scheme [%s]", url.m_file.c_str(), m_lastError,
+                   url.m_scheme.c_str());
+        return false;
+    }
     if (!m_sharedSession && !m_session)
     {
         m_session = EHttp::OpenSession(EHttp::UserAgent);
         if (!m_session)
             return Fail();
     }
-    const CEUrl& url = m_request.m_url;
     m_exchange.Reset();
     m_connection = EHttp::Connect(m_sharedSession ? m_sharedSession : m_session.Get(), url.m_host.c_str(), url.m_port);
     if (m_connection)

@@ -4,6 +4,7 @@
 #include "thread/EThread.h"
 #include "util/EStringList.h"
 
+#include <memory>
 #include <span>
 
 namespace EHttp
@@ -33,10 +34,10 @@ public:
     static constexpr WPARAM kDataCancelFlag = 0x1002; // a BOOL* to set in order to cancel
 
     // 0 when the whole reply arrived, whatever its HTTP status. Otherwise kCancelled or a system error code; the
-    // response then holds what did arrive. A body with a Content-Length is whole when all of it came. WinINet ends a
-    // chunked or close-delimited body that broke off as if it had ended, so there only the content can tell: an
-    // XmlResponse is whole, in any framing, only when its top-level element was closed (a body announced as empty
-    // excepted), and a body of another kind is taken as it came. A short body gives EHttp::kErrorShortBody.
+    // response then holds what did arrive of this reply, and nothing of an earlier one. A body is whole when all of
+    // its Content-Length came and, for an XmlResponse, when EHttp::IsWholeXml says so too; a short one gives
+    // EHttp::kErrorShortBody. A request whose scheme is neither http nor https gives ERROR_INTERNET_UNRECOGNIZED_SCHEME
+    // and is not sent.
     [[nodiscard]] static int Execute(const Request& request, Response& response);
 
     // For an exchange with any of the options below. Both records outlive the client.
@@ -98,7 +99,7 @@ private:
     bool ReadResponseHead();
     void StoreHeader(const CEString& line);
     bool ReadResponseBody();
-    bool ReadInto(EHttp::Content& content, int64_t length);
+    bool ReadInto(int64_t length);
     ReadResult ReadResponseOfBytes(std::span<char> buffer, DWORD& count);
     void ShowReceived(int64_t received, int64_t length) const;
 
@@ -111,6 +112,7 @@ private:
 
     const Request& m_request;
     Response& m_response;
+    std::unique_ptr<EHttp::Content> m_content; // null when the body is not wanted
     int m_timeoutMs = EHttp::kDefaultTimeoutMs;
     DWORD m_extraFlags = 0;
     CEStringList m_extraHeaders;

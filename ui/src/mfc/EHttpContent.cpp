@@ -1,5 +1,6 @@
 #include "mfc/EHttpContent.h"
 
+#include "mfc/Internet.h"
 #include "util/AceXmlParser.h"
 
 #include <algorithm>
@@ -11,12 +12,6 @@ void Content::Begin(Charset bodyCharset, Charset wantedCharset)
 {
     m_bodyCharset = bodyCharset;
     m_wantedCharset = wantedCharset == bodyCharset ? Charset::Unknown : wantedCharset;
-}
-
-void XmlContent::Begin(Charset bodyCharset, Charset wantedCharset)
-{
-    m_text.clear();
-    Content::Begin(bodyCharset, wantedCharset);
 }
 
 bool XmlContent::Write(std::string_view bytes)
@@ -37,5 +32,10 @@ void XmlContent::End()
     std::ranges::replace(m_text, '\0', ' ');
     if (!m_text.empty())
         CAceXmlParser(&m_document, m_text).Parse();
+}
+
+bool XmlContent::IsWhole(int64_t announcedLength) const
+{
+    return IsWholeXml(m_text, announcedLength);
 }
 } // namespace EHttp

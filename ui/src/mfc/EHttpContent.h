@@ -2,6 +2,7 @@
 
 #include "util/AceXmlNode.h"
 
+#include <cstdint>
 #include <string>
 
 namespace EHttp
@@ -26,7 +27,7 @@ public:
     virtual void End() {}
     // After End: false when the bytes themselves show that the body broke off. This base cannot tell, and leaves it
     // to the framing.
-    [[nodiscard]] virtual bool IsWhole() const { return true; }
+    [[nodiscard]] virtual bool IsWhole(int64_t /*announcedLength*/) const { return true; }
 
 protected:
     Charset m_bodyCharset = Charset::Unknown;
@@ -34,16 +35,16 @@ protected:
 };
 
 // Collects the body, with blanks for NUL bytes, and parses it at the end. The XML declaration decides the charset.
-// The body is whole only when the document is: when its top-level element was closed.
+// The body is whole as IsWholeXml says.
 class XmlContent : public Content
 {
 public:
+    // Both are expected to be empty.
     XmlContent(std::string& text, CAceXmlNode& document) : m_text(text), m_document(document) {}
 
-    void Begin(Charset bodyCharset, Charset wantedCharset) override;
     bool Write(std::string_view bytes) override;
     void End() override;
-    [[nodiscard]] bool IsWhole() const override { return m_document.IsComplete(); }
+    [[nodiscard]] bool IsWhole(int64_t announcedLength) const override;
 
 private:
     std::string& m_text;

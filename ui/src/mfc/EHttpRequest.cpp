@@ -6,16 +6,13 @@
 
 CEHttp::Request& CEHttp::Request::SetUrl(ETextView url)
 {
-    m_url = CEUrl(url);
+    m_url = CEUrl(url.Trimmed());
     m_method = Method::Post;
-    // A scheme has no letter case: "HTTPS://" must not go out in the clear.
+    // Written so, the Referer names the port only where it is not the scheme's own (CEUrl::GetUrl).
     std::string scheme(m_url.m_scheme.View());
     std::ranges::transform(scheme, scheme.begin(), ETextView::ToLower);
     m_url.m_scheme = scheme;
-    if (m_url.m_scheme == EHttp::SchemeHttp)
-        m_scheme = Scheme::Http;
-    else if (m_url.m_scheme == EHttp::SchemeHttps)
-        m_scheme = Scheme::Https;
+    m_scheme = EHttp::SchemeNamed(scheme);
     if (m_url.m_port == 0)
         m_url.m_port = m_scheme == Scheme::Https ? INTERNET_DEFAULT_HTTPS_PORT : INTERNET_DEFAULT_HTTP_PORT;
     return *this;

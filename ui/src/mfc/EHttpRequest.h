@@ -31,12 +31,7 @@ struct CEHttp::_PARAM
 class CEHttp::Request
 {
 public:
-    enum class Scheme
-    {
-        Unknown,
-        Http,
-        Https,
-    };
+    using Scheme = EHttp::Scheme;
 
     enum class Method
     {
@@ -48,8 +43,9 @@ public:
 
     virtual ~Request() = default;
 
-    // Also makes the method Post, and gives the address its scheme's port when it names none. The scheme is kept in
-    // lower case.
+    // Leaves out the blanks around the address, and keeps its scheme in lower case. Also makes the method Post, sets
+    // the scheme's kind, which is Unknown for a scheme that is neither http nor https, and gives the address the
+    // kind's port when it names none.
     Request& SetUrl(ETextView url);
 
     Request& AddParam(ETextView name, ETextView value, _PARAM::Kind kind = _PARAM::Kind::Text,
@@ -64,7 +60,7 @@ public:
     [[nodiscard]] CEString BuildQuery() const;
 
     CEUrl m_url;
-    Scheme m_scheme = Scheme::Unknown;
+    Scheme m_scheme = Scheme::Unknown; // CEHttp sends nothing for Unknown
     Method m_method = Method::None;
     int m_timeoutMs = 0;  // for connecting, each send and each receive; 0 is EHttp::kDefaultTimeoutMs
     bool m_trace = false; // see CEHttp::GetTraceLines

@@ -29,14 +29,21 @@ CEString CEHttp::Response::GetHeaderParam(ETextView header, ETextView param) con
 
 void CEHttp::XmlResponse::Reset()
 {
-    m_document.Clear();
-    m_document.m_name.Clear();
-    m_document.m_text.Clear();
-    m_document.m_attributes.RemoveAll();
+    EmptyDocument();
     m_text.reset();
 }
 
 std::unique_ptr<EHttp::Content> CEHttp::XmlResponse::CreateContent(const Request& /*request*/)
 {
+    // Nothing of an earlier reply may pass for part of this one, even where this one brings nothing.
+    EmptyDocument();
     return std::make_unique<EHttp::XmlContent>(m_text.emplace(), m_document);
+}
+
+void CEHttp::XmlResponse::EmptyDocument()
+{
+    m_document.Clear();
+    m_document.m_name.Clear();
+    m_document.m_text.Clear();
+    m_document.m_attributes.RemoveAll();
 }

@@ -39,13 +39,15 @@ public:
     void Reset() override;
     [[nodiscard]] std::unique_ptr<EHttp::Content> CreateContent(const Request& request) override;
 
-    // The body as it came; null until one was read.
+    // The body as it came; null before the first exchange and after Reset.
     [[nodiscard]] virtual const char* GetText() const { return m_text ? m_text->c_str() : nullptr; }
     // The first top-level element of exactly that name, or null.
     [[nodiscard]] virtual const CAceXmlNode* FindNode(ETextView name) const { return m_document.FindChild(name); }
     [[nodiscard]] const CAceXmlNode& GetDocument() const { return m_document; }
 
 private:
+    void EmptyDocument();
+
     CAceXmlNode m_document;
     std::optional<std::string> m_text;
 };

@@ -2,7 +2,6 @@
 
 #include "Module.h"
 #include "mfc/EHttpWords.h"
-#include "util/AceXmlParser.h"
 #include "util/QuarnLog.h"
 
 #include <algorithm>
@@ -34,10 +33,9 @@ CEString RefererHeader(const CHTTPClient::Address& address)
     return CEString::Format("Referer:%s%s%s", address.scheme.c_str(), address.host.c_str(), folder.c_str());
 }
 
-// False when the body broke off or does not fit into memory; GetLastError has the reason.
-bool ReadBody(HINTERNET request, CAceStr& body)
+// False when the body broke off before its announced length or does not fit into memory; GetLastError has the reason.
+bool ReadBody(HINTERNET request, int64_t announced, CAceStr& body)
 {
-    const int64_t announced = EHttp::AnnouncedLength(request);
     const auto firstRoom = static_cast<size_t>(std::clamp<int64_t>(announced, 0, kMostRoomOnTrust));
     std::array<char, kPieceSize> piece;
     DWORD count = 0;
@@ -108,6 +106,7 @@ void CHTTPClient::AddParam(const char* name, int64_t value)
 CHTTPClient::Address CHTTPClient::ParseUrl(ETextView url)
 {
     constexpr std::string_view kSchemeEnd = "://";
+    url = url.Trimmed();
     std::string scheme = "http://";
     // A "://" further on, in the path or the query, ends no scheme.
     if (const size_t end = url.find(kSchemeEnd); end != 0 && end < url.find('/'))
@@ -120,11 +119,12 @@ CHTTPClient::Address CHTTPClient::ParseUrl(ETextView url)
     const std::string_view authority = url.substr(0, url.find('/'));
     const std::string_view path = url.substr(authority.size());
     const size_t colon = authority.find(':');
-    Address address{scheme, authority.substr(0, colon), 0, path.empty() ? "/" : path, scheme == "https://"};
+    Address address{scheme, authority.substr(0, colon), 0, path.empty() ? "/" : path,
+                    EHttp::SchemeNamed(std::string_view(scheme).substr(0, scheme.size() - kSchemeEnd.size()))};
     if (colon != std::string_view::npos)
         address.port = ToInt(authority.substr(colon + 1));
     else
-        address.port = address.secure ? INTERNET_DEFAULT_HTTPS_PORT : INTERNET_DEFAULT_HTTP_PORT;
+        address.port = address.kind == EHttp::Scheme::Https ? INTERNET_DEFAULT_HTTPS_PORT : INTERNET_DEFAULT_HTTP_PORT;
     return address;
 }
 
@@ -148,6 +148,12 @@ bool CHTTPClient::Request(const char* url)
 
     const Address address = ParseUrl(url);
     m_connection.Reset();
+    if (address.kind == EHttp::Scheme::Unknown)
+    {
+        Fail(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
+        ELOG_ERROR("CHTTPClient::Request", "HTTP Scheme Fail : %lu [%s]", m_lastError, address.scheme.c_str());
+        return false;
+    }
     m_connection = EHttp::Connect(m_session.Get(), address.host.GetString(), address.port);
     if (!m_connection)
         return Fail();
@@ -181,7 +187,8 @@ bool CHTTPClient::RequestPost(const Address& address, const std::string& body)
     };
     ELOG_INFO(kFunction, "HTTP OPEN:[%s:%d]%s", address.host.c_str(), address.port, address.path.c_str());
 
-    const DWORD flags = INTERNET_FLAG_FORMS_SUBMIT | (address.secure ? INTERNET_FLAG_SECURE : 0) | m_extraFlags;
+    const DWORD flags =
+        INTERNET_FLAG_FORMS_SUBMIT | (address.kind == EHttp::Scheme::Https ? INTERNET_FLAG_SECURE : 0) | m_extraFlags;
     m_exchange = EHttp::OpenRequest(m_connection.Get(), EHttp::MethodPost, address.path.c_str(), nullptr, flags,
                                     2 * m_timeoutMs);
     if (!m_exchange)
@@ -205,7 +212,8 @@ bool CHTTPClient::RequestPost(const Address& address, const std::string& body)
 
 bool CHTTPClient::Response()
 {
-    const bool complete = ReadBody(m_exchange.Get(), m_answer) || Fail();
+    const int64_t announced = EHttp::AnnouncedLength(m_exchange.Get());
+    const bool complete = ReadBody(m_exchange.Get(), announced, m_answer) || Fail();
     if (!EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_RAW_HEADERS_CRLF, kLongestRawHead))
     {
         Fail();
@@ -213,18 +221,8 @@ bool CHTTPClient::Response()
         return false;
     }
     m_contentType = EHttp::QueryText(m_exchange.Get(), HTTP_QUERY_CONTENT_TYPE, kLongestContentType).value_or("");
-    return complete && (HoldsWholeDocument() || Fail(EHttp::kErrorShortBody));
-}
-
-// WinINet takes a chunked or close-delimited answer that broke off for one that ended, so an XML answer has to prove
-// itself whole. It is read as the callers read it, up to a NUL byte. An answer announced as empty is whole.
-bool CHTTPClient::HoldsWholeDocument() const
-{
-    if (!EHttp::IsXmlType(m_contentType) || EHttp::AnnouncedLength(m_exchange.Get()) == 0)
-        return true;
-    CAceXmlNode document;
-    CAceXmlParser(&document, m_answer.View()).Parse();
-    return document.IsComplete();
+    return complete && (!EHttp::IsXmlType(m_contentType) || EHttp::IsWholeXml(m_answer.View(), announced) ||
+                        Fail(EHttp::kErrorShortBody));
 }
 
 bool CHTTPClient::Fail(DWORD error)

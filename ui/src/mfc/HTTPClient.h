@@ -26,7 +26,7 @@ public:
         CAceStr host;
         int port = 0;
         CAceStr path; // with the query
-        bool secure = false;
+        EHttp::Scheme kind = EHttp::Scheme::Unknown;
     };
 
     ~CHTTPClient();
@@ -42,12 +42,11 @@ public:
     void AddParam(const char* name, int64_t value);
     void ClearParams() { m_params.Clear(); }
 
-    // True when the server answered 200 and the whole answer arrived. An answer with a Content-Length is whole when
-    // all of it came. WinINet ends a chunked or close-delimited answer that broke off as if it had ended, so there
-    // only the answer itself can tell: one whose Content-Type names XML (EHttp::IsXmlType) is whole, in any framing,
-    // only when its top-level element was closed, and one of another type is taken as it came. A short answer
-    // leaves EHttp::kErrorShortBody as the error. Status 504 is tried five times in all.
-    // Uses the parameters up, whatever the result.
+    // True when the server answered 200 and the whole answer arrived: all of its Content-Length and, when its
+    // Content-Type names XML (EHttp::IsXmlType), as EHttp::IsWholeXml says. A short answer leaves
+    // EHttp::kErrorShortBody as the error. Status 504 is tried five times in all. An address whose scheme is neither
+    // http nor https is not asked, and leaves ERROR_INTERNET_UNRECOGNIZED_SCHEME. Uses the parameters up, whatever
+    // the result.
     bool Request(const char* url);
 
     [[nodiscard]] const CAceStr& GetAnswer() const { return m_answer; }
@@ -61,7 +60,8 @@ public:
     // OR-ed into each request's flags, but for those that would relax the certificate checks, which are dropped.
     void SetExtraFlags(DWORD flags) { m_extraFlags = flags; }
 
-    // An address without a scheme is an http one; one without a path gets "/".
+    // The blanks around the address are left out. An address without a scheme is an http one; one without a path
+    // gets "/".
     [[nodiscard]] static Address ParseUrl(ETextView url);
 
 private:
@@ -70,7 +70,6 @@ private:
     // True when a status came back, whichever.
     bool RequestPost(const Address& address, const std::string& body);
     bool Response();
-    [[nodiscard]] bool HoldsWholeDocument() const;
     // Keeps the reason of a failure. Always false.
     bool Fail(DWORD error = GetLastError());
 

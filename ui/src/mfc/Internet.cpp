@@ -1,5 +1,7 @@
 #include "mfc/Internet.h"
 
+#include "mfc/EHttpWords.h"
+#include "util/AceXmlParser.h"
 #include "util/Number.h"
 
 #include <algorithm>
@@ -69,9 +71,26 @@ std::optional<std::string> QueryText(HINTERNET request, DWORD item, DWORD limit)
     return std::nullopt;
 }
 
+bool IsWholeXml(ETextView body, int64_t announcedLength)
+{
+    return announcedLength == 0 || CAceXmlParser::IsCompleteDocument(body);
+}
+
+Scheme SchemeNamed(ETextView name)
+{
+    if (name.EqualsNoCase(SchemeHttp))
+        return Scheme::Http;
+    return name.EqualsNoCase(SchemeHttps) ? Scheme::Https : Scheme::Unknown;
+}
+
 int64_t AnnouncedLength(HINTERNET request)
 {
     constexpr DWORD kLongestNumber = 32;
+    DWORD size = 0;
+    // Given no room, the query fails for a header of any value, and only a missing one fails as not found.
+    if (HttpQueryInfoA(request, HTTP_QUERY_TRANSFER_ENCODING, nullptr, &size, nullptr) ||
+        GetLastError() != ERROR_HTTP_HEADER_NOT_FOUND)
+        return kUnknownLength;
     const auto text = QueryText(request, HTTP_QUERY_CONTENT_LENGTH, kLongestNumber);
     return text ? std::max(StrToInt64(text->c_str(), 0, kUnknownLength), kUnknownLength) : kUnknownLength;
 }
