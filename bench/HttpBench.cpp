@@ -97,8 +97,9 @@ std::string LargeReply(const char* root, const char* piece, bool utf8)
     return text + "</" + root + ">\n";
 }
 
-// How CHTTPClient tells an XML answer whole, against parsing the answer for the same verdict, as it once did.
-void MeasureWholeness(const char* what, const std::string& reply)
+// How both clients tell an XML reply whole, against parsing it for the same verdict. CHTTPClient's callers parse the
+// answer after it anyway, so a parse here would be the second.
+void MeasureWholeness(const char* what, const char* against, const std::string& reply)
 {
     const auto check = [&] { Require(EHttp::IsWholeXml(reply, EHttp::kUnknownLength)); };
     const auto parse = [&] {
@@ -106,20 +107,20 @@ void MeasureWholeness(const char* what, const std::string& reply)
         CAceXmlParser(&document, reply).Parse();
         Require(document.IsComplete());
     };
-    bench::ReportRatio(what, "parsing it", bench::Race(5, check, parse), 0.5);
+    bench::ReportRatio(what, against, bench::Race(5, check, parse), 0.5);
 }
 } // namespace
 
 int main()
 {
     MeasureWholeness(
-        "XML wholeness of 10 MB of members",
+        "telling 10 MB of members whole, as both HTTP clients do", "parsing them",
         LargeReply("item",
                    "<mem_info><id>hong.gildong</id><name>홍길동</name><group>본사/영업본부/영업 1팀</group>"
                    "<position>과장</position><mnumber>01012345678</mnumber>"
                    "<email>hong@example.com</email><fnumber/></mem_info>\n",
                    false));
-    MeasureWholeness("XML wholeness of a 10 MB UTF-8 sync reply",
+    MeasureWholeness("telling a 10 MB UTF-8 sync reply whole", "parsing it",
                      LargeReply("quarn_data",
                                 "<sql cnt=\"1\">UPDATE address SET ad_name = '홍길동', ad_memo = '영업 1팀 &amp; 2팀' "
                                 "WHERE ad_seqno = 10234</sql>",
