@@ -51,6 +51,17 @@ std::vector<Relationship> XlsxPackage::RelationshipsOf(TextView path) const
     return relationships;
 }
 
+void XlsxPackage::CheckPacking(TextView path) const
+{
+    constexpr size_t kPieceSize = 16 * 1024;
+
+    ZipStream stream(m_archive, Get(path));
+    std::vector<char> piece(kPieceSize);
+    while (stream.Read(piece) > 0)
+    {
+    }
+}
+
 const ZipEntry& XlsxPackage::Get(TextView path) const
 {
     const ZipEntry* entry = m_archive.Find(path);

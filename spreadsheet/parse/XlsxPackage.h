@@ -30,11 +30,29 @@ public:
         xml.Finish();
     }
 
+    // Calls read(xml) on a file that the cells do not need, and answers whether its XML could be read. Where it could
+    // not, read(xml) has been left part of the way; a file whose packing is damaged is still refused.
+    bool ReadIfSound(TextView path, auto read) const
+    {
+        try
+        {
+            Read(path, read);
+            return true;
+        }
+        catch (const Refusal&)
+        {
+            CheckPacking(path);
+            return false;
+        }
+    }
+
     // The empty path stands for the package itself.
     [[nodiscard]] std::vector<Relationship> RelationshipsOf(TextView path) const;
 
 private:
     [[nodiscard]] const ZipEntry& Get(TextView path) const;
+    // Unpacks the file whole, which refuses it when its size or checksum is wrong.
+    void CheckPacking(TextView path) const;
 
     ZipArchive m_archive;
 };

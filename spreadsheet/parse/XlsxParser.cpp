@@ -153,7 +153,7 @@ public:
 
         Text sheetPath;
         m_package.Read(workbook, [&](XmlReader& xml) { sheetPath = ReadWorkbook(xml, sheetIndex); });
-        ReadIfPresent(u"styles", [this](XmlReader& xml) { ReadStyles(xml); });
+        ReadStyles();
         ReadIfPresent(u"sharedStrings", [this](XmlReader& xml) {
             xml.ForEachChild("si", [&] {
                 ReadRichText(xml, m_text);
@@ -198,15 +198,26 @@ private:
         return path;
     }
 
-    void ReadStyles(XmlReader& xml)
+    // The styles hold none of the cells' texts or values. Where they cannot be read, every number is shown plainly.
+    void ReadStyles()
+    {
+        const Relationship* link = FindKind(m_links, u"styles");
+        if (!link || !m_package.Has(link->target))
+            return;
+        NumberStyles styles = m_styles;
+        if (m_package.ReadIfSound(link->target, [&](XmlReader& xml) { ReadStyles(xml, styles); }))
+            m_styles = std::move(styles);
+    }
+
+    static void ReadStyles(XmlReader& xml, NumberStyles& styles)
     {
         const auto formatId = [&] { return ParseIndex(TextView(xml.Attribute("numFmtId"))); };
         const auto formatCode = [&] { return UnescapeXlsx(xml.Attribute("formatCode")); };
         xml.ForEachChild([&](ByteView name) {
             if (name == "numFmts")
-                xml.ForEachChild("numFmt", [&] { m_styles.DefineFormat(formatId(), formatCode()); });
+                xml.ForEachChild("numFmt", [&] { styles.DefineFormat(formatId(), formatCode()); });
             else if (name == "cellXfs")
-                xml.ForEachChild("xf", [&] { m_styles.AddStyle(formatId()); });
+                xml.ForEachChild("xf", [&] { styles.AddStyle(formatId()); });
         });
     }
 
