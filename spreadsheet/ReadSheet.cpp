@@ -34,9 +34,11 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     Require(!file.empty(), "the file is empty");
     // An encrypted .xlsx is a compound file too, one without these streams.
     if (IsCompoundFile(file))
-        return ParseXls(ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName}), sheetIndex);
+        return ParseXls(ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName}), sheetIndex,
+                        DecodeLeniently);
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);
+    Require(!IsWorkbookBeforeExcel5(file), "a workbook of Excel 4 or before");
     Require(sheetIndex == 0, "no such sheet");
     return ParseCsv(DecodeCsv(file));
 }

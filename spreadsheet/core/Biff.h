@@ -1,4 +1,5 @@
-// The vocabulary of the record stream inside an .xls file (BIFF8).
+// The vocabulary of the record stream inside an .xls file: Excel 97's (BIFF8), and where it differs, Excel 5.0 and 95's
+// (BIFF5, which Excel 95 extended as BIFF7 under the same version).
 #pragma once
 
 #include <cstddef>
@@ -39,10 +40,16 @@ enum class Record : uint16_t
 };
 
 inline constexpr char16_t kStreamName[] = u"Workbook";
-inline constexpr char16_t kOldStreamName[] = u"Book"; // Excel 95's, which some writers of the newer format kept
+inline constexpr char16_t kOldStreamName[] = u"Book"; // Excel 5.0 and 95's, which some writers of Excel 97's kept
 inline constexpr uint16_t kVersion = 0x0600;
+inline constexpr uint16_t kExcel95Version = 0x0500; // Excel 5.0's too
 inline constexpr size_t kRecordHeaderSize = 4;
 inline constexpr size_t kMaxRecordSize = 8224; // without the header
+
+// The records that began a workbook before Excel 5, which kept it in a file of its own rather than a compound file.
+inline constexpr uint16_t kExcel2Bof = 0x0009;
+inline constexpr uint16_t kExcel3Bof = 0x0209;
+inline constexpr uint16_t kExcel4Bof = 0x0409;
 
 // What a Bof record begins.
 inline constexpr uint16_t kGlobals = 0x0005;

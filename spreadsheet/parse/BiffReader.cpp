@@ -43,6 +43,11 @@ Text BiffReader::String()
     return text;
 }
 
+ByteView BiffReader::ByteString(size_t sizeFieldSize)
+{
+    return m_fields.Take(sizeFieldSize == 1 ? m_fields.U8() : m_fields.U16());
+}
+
 void BiffReader::SkipAcrossRecords(uint64_t size)
 {
     while (size > 0)

@@ -23,6 +23,9 @@ public:
     // Reads a string across Continue records, leaving out its formatting runs and phonetic reading.
     Text String();
 
+    // Reads an Excel 95 string: its size, in a field of one or two bytes, and its bytes in the workbook's code page.
+    ByteView ByteString(size_t sizeFieldSize);
+
 private:
     void SkipAcrossRecords(uint64_t size);
     bool EnterContinuation();

@@ -11,10 +11,14 @@ namespace QE
 class NumberStyles
 {
 public:
+    // The id of the plain number's format, which files never spell out.
+    static constexpr uint32_t kGeneral = 0;
+
     NumberStyles();
 
     void SetDateSystem(DateSystem dates) { m_dates = dates; }
     void DefineFormat(uint32_t formatId, TextView code);
+    void DefineGeneral(uint32_t formatId) { m_formats.erase(formatId); }
     void AddStyle(uint32_t formatId);
 
     // A style or a format that was never defined gives the plain number.

@@ -53,14 +53,30 @@ TextView ErrorText(uint8_t code)
     }
 }
 
+// The code page that a CodePage record names, in the system's numbers.
+unsigned SystemCodePage(uint16_t recorded)
+{
+    constexpr uint16_t kExcelMacRoman = 0x8000;
+    constexpr uint16_t kExcelWindowsLatin = 0x8001; // Excel 2 and 3's name for 1252
+    constexpr unsigned kMacRoman = 10000;
+    constexpr unsigned kWindowsLatin = 1252;
+
+    if (recorded == kExcelMacRoman)
+        return kMacRoman;
+    return recorded == kExcelWindowsLatin ? kWindowsLatin : recorded;
+}
+
 class XlsParser
 {
 public:
-    explicit XlsParser(ByteView stream) : m_stream(stream), m_records(stream) {}
+    XlsParser(ByteView stream, CodePageDecoder decode) : m_stream(stream), m_records(stream), m_decode(decode) {}
 
     Sheet Parse(size_t sheetIndex)
     {
-        Require(m_records.Next() == Record::Bof && Fields().U16() == Biff::kVersion, "not an Excel 97 workbook");
+        Require(m_records.Next() == Record::Bof, "not a workbook");
+        const uint16_t version = Fields().U16();
+        Require(version == Biff::kVersion || version == Biff::kExcel95Version, "not a workbook of Excel 5.0 or later");
+        m_excel95 = version == Biff::kExcel95Version;
         for (Record record{}; (record = m_records.Next()) != Record::Eof;)
             ReadGlobal(record);
 
@@ -79,28 +95,63 @@ private:
         {
         case Record::FilePass:
             throw Refusal("the workbook is encrypted");
-        case Record::DateMode:
-            m_styles.SetDateSystem(Fields().U16() ? DateSystem::From1904 : DateSystem::From1900);
-            break;
-        case Record::Format:
-        {
-            const uint16_t id = Fields().U16();
-            m_styles.DefineFormat(id, m_records.String());
-            break;
-        }
-        case Record::Xf:
-            Fields().Skip(2); // font
-            m_styles.AddStyle(Fields().U16());
-            break;
         case Record::BoundSheet:
             ReadSheetEntry();
             break;
         case Record::Sst:
             ReadSharedTexts();
             break;
+        case Record::CodePage:
+        case Record::DateMode:
+        case Record::Format:
+        case Record::Xf:
+            ReadLook(record);
+            break;
         default:
             break;
         }
+    }
+
+    // Writers now and then get wrong the records that say how the cells look, which hold none of their texts or
+    // values. One that cannot be read is passed over, and what it describes keeps its default.
+    void ReadLook(Record record)
+    {
+        try
+        {
+            switch (record)
+            {
+            case Record::CodePage:
+                m_codePage = SystemCodePage(Fields().U16());
+                break;
+            case Record::DateMode:
+                m_styles.SetDateSystem(Fields().U16() ? DateSystem::From1904 : DateSystem::From1900);
+                break;
+            case Record::Format:
+            {
+                const uint16_t id = Fields().U16();
+                m_styles.DefineGeneral(id); // until its code is read
+                m_styles.DefineFormat(id, ReadText(1));
+                break;
+            }
+            case Record::Xf:
+                Fields().Skip(2); // font
+                m_styles.AddStyle(Fields().U16());
+                break;
+            default:
+                break;
+            }
+        }
+        catch (const Refusal&)
+        {
+            if (record == Record::Xf) // so that the styles after it keep their positions
+                m_styles.AddStyle(NumberStyles::kGeneral);
+        }
+    }
+
+    // Excel 95 stores a text as bytes in the workbook's code page, after a size field of the given width.
+    Text ReadText(size_t excel95SizeFieldSize)
+    {
+        return m_excel95 ? m_decode(m_records.ByteString(excel95SizeFieldSize), m_codePage) : m_records.String();
     }
 
     void ReadSheetEntry()
@@ -152,7 +203,7 @@ private:
         case Record::RString:
         {
             const CellHead cell = ReadCellHead(Fields());
-            Set(cell, m_records.String());
+            Set(cell, ReadText(2));
             break;
         }
         case Record::Number:
@@ -178,7 +229,7 @@ private:
             break;
         case Record::String:
             if (m_awaitingText)
-                Set(*m_awaitingText, m_records.String());
+                Set(*m_awaitingText, ReadText(2));
             m_awaitingText.reset();
             break;
         default:
@@ -230,6 +281,9 @@ private:
 
     ByteView m_stream;
     BiffReader m_records;
+    CodePageDecoder m_decode;
+    bool m_excel95 = false;
+    unsigned m_codePage = kSystemCodePage;
     NumberStyles m_styles;
     std::vector<uint32_t> m_sheetOffsets;
     std::optional<CellHead> m_awaitingText; // a formula whose result follows in a String record
@@ -237,8 +291,20 @@ private:
 };
 } // namespace
 
-Sheet ParseXls(ByteView stream, size_t sheetIndex)
+Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode)
 {
-    return XlsParser(stream).Parse(sheetIndex);
+    return XlsParser(stream, decode).Parse(sheetIndex);
+}
+
+bool IsWorkbookBeforeExcel5(ByteView file)
+{
+    constexpr size_t kMaxBofSize = 16;
+
+    if (file.size() < Biff::kRecordHeaderSize)
+        return false;
+    ByteReader header(file);
+    const uint16_t record = header.U16();
+    return (record == Biff::kExcel2Bof || record == Biff::kExcel3Bof || record == Biff::kExcel4Bof) &&
+           header.U16() <= kMaxBofSize;
 }
 } // namespace QE

@@ -27,6 +27,11 @@ std::optional<Text> Decode(ByteView bytes, unsigned codePage)
     return ToUtf16(bytes, codePage, MB_ERR_INVALID_CHARS);
 }
 
+Text DecodeLeniently(ByteView bytes, unsigned codePage)
+{
+    return ToUtf16(bytes, IsValidCodePage(codePage) ? codePage : CP_ACP, 0).value_or(Text());
+}
+
 Text FromAnsi(const char* text)
 {
     return ToUtf16(text ? text : "", CP_ACP, 0).value();

@@ -54,6 +54,14 @@ void ParseAsText(ByteView bytes)
     ParseCsv(DecodedOrWidened(rest));
 }
 
+// Excel 95's byte strings, as though every code page were Latin-1.
+Text Widened(ByteView bytes, unsigned /*codePage*/)
+{
+    Text text(bytes.size(), u'\0');
+    std::ranges::transform(bytes, text.begin(), [](char c) { return static_cast<uint8_t>(c); });
+    return text;
+}
+
 // Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
 void WriteAndReadCompoundFile(ByteView content)
 {
@@ -70,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try
     {
         if (IsCompoundFile(input))
-            ParseXls(ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName}), 0);
+            ParseXls(ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName}), 0, Widened);
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
-            ParseXls(input, 0);
+            ParseXls(input, 0, Widened);
         else if (ZipArchive::IsZip(input))
             ParseXlsx(input, 0);
         else if (input.starts_with("xl/"))
