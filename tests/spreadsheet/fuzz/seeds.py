@@ -1,11 +1,14 @@
 """Writes the fuzzer's starting inputs into a folder: seeds.py FOLDER."""
 
 import datetime
+import os
 import pathlib
+import subprocess
 import sys
 import zipfile
 
 import openpyxl
+import xlrd.compdoc
 import xlwt
 
 folder = pathlib.Path(sys.argv[1])
@@ -36,6 +39,17 @@ with zipfile.ZipFile(folder / "small.xlsx") as archive:
     with zipfile.ZipFile(folder / "large.xlsx", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as large:
         for name in archive.namelist():
             large.writestr(name, archive.read(name).replace(b"</sheetData>", rows + b"</sheetData>"))
+
+# Excel 95's workbooks, as Gnumeric writes them in the C locale: code page 1252, one with a text that a formula gives.
+book = openpyxl.Workbook()
+book.active.append(["caf\u00e9", 1.5, True, "=\"a\"&\"b\"", datetime.datetime(2024, 2, 29, 9, 30), 1012345678, "#N/A"])
+book.active["F1"].number_format = "000-0000-0000"
+book.save(folder / "excel95.xlsx")
+subprocess.run(["ssconvert", "-T", "Gnumeric_Excel:excel_biff7", folder / "excel95.xlsx", folder / "excel95.xls"],
+               check=True, capture_output=True, env=dict(os.environ, LC_ALL="C"))
+(folder / "excel95.xlsx").unlink()
+compound = xlrd.compdoc.CompDoc((folder / "excel95.xls").read_bytes(), logfile=open(os.devnull, "w"))
+(folder / "excel95-records").write_bytes(bytes(compound.get_named_stream("Book")))
 
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):
