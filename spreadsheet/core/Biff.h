@@ -11,6 +11,7 @@ enum class Record : uint16_t
 {
     Formula = 0x0006,
     Eof = 0x000A,
+    Name = 0x0018,
     DateMode = 0x0022,
     FilePass = 0x002F,
     Font = 0x0031,
@@ -20,6 +21,7 @@ enum class Record : uint16_t
     ColInfo = 0x007D,
     BoundSheet = 0x0085,
     Palette = 0x0092,
+    Setup = 0x00A1,
     MulRk = 0x00BD,
     RString = 0x00D6,
     Xf = 0x00E0,

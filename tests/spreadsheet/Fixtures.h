@@ -34,22 +34,49 @@ inline std::string Show(ByteView file, size_t sheetIndex = 0)
     }
 }
 
-inline Bytes XlsOf(const BiffWriter& globals, const BiffWriter& cells)
+// Why the file is refused, or nothing when it is read.
+inline std::string RefusalOf(ByteView file)
 {
+    try
+    {
+        ReadSheet(file, 0);
+        return {};
+    }
+    catch (const Refusal& refusal)
+    {
+        return refusal.what();
+    }
+}
+
+enum class Excel
+{
+    v97,
+    v95, // and 5.0, whose records hold byte strings in the workbook's code page
+};
+
+inline Bytes XlsOf(const BiffWriter& globals, const BiffWriter& cells, Excel version = Excel::v97)
+{
+    const auto addBof = [version](BiffWriter& records, uint16_t content) {
+        if (version == Excel::v95)
+            records.Add(Biff::Record::Bof, ByteWriter().U16(Biff::kExcel95Version).U16(content).Zeros(4));
+        else
+            records.AddBof(content);
+    };
     const auto stream = [&](size_t sheetOffset) {
         BiffWriter head;
-        head.AddBof(Biff::kGlobals);
+        addBof(head, Biff::kGlobals);
         head.Add(Biff::Record::BoundSheet, ByteWriter().U32(0).U8(0).U8(/*a chart*/ 2));
         head.Add(Biff::Record::BoundSheet, ByteWriter().U32(sheetOffset).U16(0));
         BiffWriter end;
         end.Add(Biff::Record::Eof);
         BiffWriter sheet;
-        sheet.AddBof(Biff::kWorksheet);
+        addBof(sheet, Biff::kWorksheet);
         ByteWriter all;
         const size_t offset = all.Append(head.View()).Append(globals.View()).Append(end.View()).Size();
         return std::pair(offset, all.Append(sheet.View()).Append(cells.View()).Append(end.View()).Release());
     };
-    return WriteCompoundFile(Biff::kStreamName, stream(stream(0).first).second);
+    return WriteCompoundFile(version == Excel::v95 ? Biff::kOldStreamName : Biff::kStreamName,
+                             stream(stream(0).first).second);
 }
 
 using PackageFiles = std::map<std::string, std::string>;

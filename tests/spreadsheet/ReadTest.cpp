@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "parse/PlainCell.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace QE
@@ -120,6 +121,178 @@ TEST(Xls, RefusesEncryptedAndDamagedWorkbooksWhole)
     EXPECT_EQ(Show(XlsOf({}, with(Record::Bof, {}))), kRefused) << "the sheet never ends";
     EXPECT_EQ(Show(XlsOf({}, with(Record::Rk, Cell(65535, 255).U32(6)))), kRefused);
     EXPECT_EQ(Show(WriteCompoundFile(u"EncryptedPackage", "secret")), kRefused);
+}
+
+Bytes NumberBits(double value)
+{
+    const auto bits = std::bit_cast<uint64_t>(value);
+    return ByteWriter().U32(bits).U32(bits >> 32).Release();
+}
+
+// Excel 95 keeps a text as bytes in the code page that the workbook names, or in the system's, 949 here, where it names
+// none or one that the system does not know.
+TEST(Xls, DecodesExcel95TextsInTheCodePageThatTheWorkbookNames)
+{
+    constexpr int kNone = -1;
+    const struct
+    {
+        int codePage;
+        std::string bytes;
+        std::u16string shown;
+    } cases[] = {
+        {949, "\xC8\xAB\xB1\xE6\xB5\xBF", u"홍길동"},
+        {1252, "caf\xE9", u"café"},
+        {0x8001, "caf\xE9", u"café"}, // Excel's own name for 1252
+        {10000, "caf\x8E", u"café"},
+        {kNone, "\xC8\xAB", u"홍"},
+        {12345, "\xC8\xAB", u"홍"},
+        {949, "\xC8", u"?"}, // no whole character
+    };
+    for (const auto& [codePage, bytes, shown] : cases)
+    {
+        BiffWriter globals;
+        if (codePage != kNone)
+            globals.Add(Record::CodePage, ByteWriter().U16(codePage));
+        BiffWriter cells;
+        cells.Add(Record::Label, Cell(0, 0).U16(bytes.size()).Append(bytes));
+        EXPECT_EQ(Show(XlsOf(globals, cells, Excel::v95)), ToUtf8(shown)) << codePage;
+    }
+}
+
+TEST(Xls, ReadsEveryKindOfExcel95Cell)
+{
+    BiffWriter globals;
+    globals.Add(Record::CodePage, ByteWriter().U16(949));
+    globals.Add(Record::DateMode, ByteWriter().U16(1));
+    globals.Add(Record::Format, ByteWriter().U16(164).U8(10).Append("yyyy-mm-dd"));
+    globals.Add(Record::Xf, ByteWriter().U16(0).U16(0).Zeros(12));
+    globals.Add(Record::Xf, ByteWriter().U16(0).U16(164).Zeros(12));
+    BiffWriter cells;
+    cells.Add(Record::Label, Cell(0, 0).U16(4).Append("\xC8\xAB\xB1\xE6"));
+    cells.Add(Record::RString, Cell(0, 1).U16(2).Append("ab").U8(/*runs*/ 1).U8(0).U8(1));
+    cells.Add(Record::Number, ByteWriter().U16(0).U16(2).U16(/*style*/ 1).Append(NumberBits(43889)));
+    cells.Add(Record::MulRk, Cell(0, 3).U32(-1234 * 4 + 3).U16(0).U32(26).U16(/*last column*/ 4));
+    cells.Add(Record::BoolErr, Cell(0, 5).U8(1).U8(0));
+    cells.Add(Record::Formula, Formula(6, 0, 0xFFFF0000));
+    cells.Add(Record::String, ByteWriter().U16(2).Append("\xB5\xBF"));
+    cells.Add(Record::Formula, Formula(7, 0x70002, 0xFFFF0000));
+    EXPECT_EQ(Show(XlsOf(globals, cells, Excel::v95)), ToUtf8(u"홍길|ab|2024-02-29|-12.34|6|TRUE|동|#DIV/0!"));
+}
+
+TEST(Xls, RefusesWorkbooksBeforeExcel5AndEncryptedOnesSayingWhich)
+{
+    constexpr char kOld[] = "a workbook of Excel 4 or before";
+    constexpr char kEncrypted[] = "the workbook is encrypted";
+    BiffWriter encrypted;
+    encrypted.Add(Record::FilePass, ByteWriter().U16(0).U16(0));
+    const std::pair<Bytes, std::string_view> cases[] = {
+        {"\x09\x00\x04\x00\x02\x00\x10\x00"s, kOld},
+        {"\x09\x02\x06\x00\x00\x00\x10\x00\x00\x00"s, kOld},
+        {"\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00"s, kOld},
+        {XlsOf(encrypted, {}, Excel::v95), kEncrypted},
+        {XlsOf(encrypted, {}), kEncrypted},
+        {XlsOf({}, {}, Excel::v95), ""},
+    };
+    for (const auto& [file, reason] : cases)
+        EXPECT_EQ(RefusalOf(file), reason);
+}
+
+// The records that say how cells look hold none of their texts or values, and one that cannot be read costs only
+// what it describes. Its length field is too short, too long or zero, or the record is cut. The records that hold
+// the cells are still refused with their reason.
+TEST(Xls, PassesOverARecordOfHowCellsLookThatCannotBeRead)
+{
+    using Damage = std::function<Bytes(Bytes fields, size_t lengthAt, size_t lengthSize)>;
+    const auto length = [](size_t value) -> Damage {
+        return [value](Bytes fields, size_t at, size_t size) {
+            return fields.replace(at, size, ByteWriter().U16(value).View().substr(0, size));
+        };
+    };
+    const auto cut = [](size_t size) -> Damage {
+        return [size](Bytes fields, size_t, size_t) { return fields.substr(0, size); };
+    };
+
+    // The fields of each record, the place of its length field and that field's size, in either version.
+    struct Sound
+    {
+        Record record;
+        bool inSheet;
+        Bytes v97;
+        Bytes v95;
+        size_t lengthAt;
+    };
+    const Sound sound[] = {
+        {Record::Font, false, ByteWriter().Zeros(14).U8(5).U8(0).Append("Arial").Release(),
+         ByteWriter().Zeros(14).U8(5).Append("Arial").Release(), 14},
+        {Record::Format, false, ByteWriter().U16(164).U16(10).U8(0).Append("yyyy-mm-dd").Release(),
+         ByteWriter().U16(164).U8(10).Append("yyyy-mm-dd").Release(), 2},
+        {Record::Xf, false, ByteWriter().U16(0).U16(164).Zeros(16).Release(),
+         ByteWriter().U16(0).U16(164).Zeros(12).Release(), 0},
+        {Record::Style, false, ByteWriter().U16(1).U16(3).U8(0).Append("Own").Release(),
+         ByteWriter().U16(1).U8(3).Append("Own").Release(), 2},
+        {Record::Name, false,
+         ByteWriter().U16(0).U8(0).U8(4).U16(3).Zeros(10).U8(0).Append("Area").U8(0x1E).U16(7).Release(),
+         ByteWriter().U16(0).U8(0).U8(4).U16(3).Zeros(10).Append("Area").U8(0x1E).U16(7).Release(), 3},
+        {Record::Palette, false, ByteWriter().U16(2).U32(0xFF).U32(0xFF00).Release(),
+         ByteWriter().U16(2).U32(0xFF).U32(0xFF00).Release(), 0},
+        {Record::Setup, true, ByteWriter().U16(9).Zeros(32).Release(), ByteWriter().U16(9).Zeros(32).Release(), 0},
+    };
+    const auto workbook = [&](Excel version, Record damaged, const Damage& damage) {
+        BiffWriter globals;
+        BiffWriter cells;
+        globals.Add(Record::DateMode, ByteWriter().U16(1));
+        globals.Add(Record::Xf, ByteWriter().U16(0).U16(0).Zeros(version == Excel::v95 ? 12 : 16));
+        for (const auto& [record, inSheet, v97, v95, lengthAt] : sound)
+        {
+            const Bytes& fields = version == Excel::v95 ? v95 : v97;
+            const size_t lengthSize = record == Record::Format || record == Record::Style
+                                          ? (version == Excel::v95 ? 1 : 2)
+                                      : record == Record::Palette ? 2
+                                                                  : 1;
+            (inSheet ? cells : globals)
+                .Add(record, ByteWriter().Append(record == damaged ? damage(fields, lengthAt, lengthSize) : fields));
+        }
+        cells.Add(Record::Number, ByteWriter().U16(0).U16(0).U16(/*style*/ 1).Append(NumberBits(43889)));
+        return XlsOf(globals, cells, version);
+    };
+
+    constexpr char kDate[] = "2024-02-29";
+    constexpr char kPlain[] = "43889";
+    const std::tuple<Record, Damage, std::string_view> cases[] = {
+        {Record::Format, length(0), kPlain},  {Record::Format, length(4), kDate}, // "yyyy" is a date too
+        {Record::Format, length(40), kPlain}, {Record::Format, cut(3), kPlain},   {Record::Format, cut(0), kPlain},
+        {Record::Xf, cut(3), kPlain},         {Record::Xf, cut(0), kPlain},
+    };
+    for (const Excel version : {Excel::v97, Excel::v95})
+    {
+        ASSERT_EQ(Show(workbook(version, {}, {})), kDate);
+        for (const auto& [record, damage, shown] : cases)
+            EXPECT_EQ(Show(workbook(version, record, damage)), shown) << static_cast<int>(record);
+        for (const Record record : {Record::Font, Record::Style, Record::Name, Record::Palette, Record::Setup})
+            for (const Damage& damage : {length(0), length(1), length(300), cut(1), cut(0)})
+                EXPECT_EQ(Show(workbook(version, record, damage)), kDate) << static_cast<int>(record);
+    }
+}
+
+TEST(Xls, RefusesDamageThatReachesTheCellsWithItsReason)
+{
+    constexpr char kCut[] = "data is cut off";
+    BiffWriter texts;
+    texts.Add(Record::Sst, ByteWriter().Zeros(8).U16(5).U8(0).Append("ab"));
+    const auto cells = [](Record record, const ByteWriter& fields) {
+        BiffWriter records;
+        records.Add(record, fields);
+        return records;
+    };
+    const std::tuple<Bytes, std::string_view> cases[] = {
+        {XlsOf(texts, cells(Record::LabelSst, Cell(0, 0).U32(0))), "a string is cut off"},
+        {XlsOf({}, cells(Record::Label, Cell(0, 0).U16(1))), kCut},
+        {XlsOf({}, cells(Record::Label, Cell(0, 0).U16(5).Append("ab")), Excel::v95), kCut},
+        {XlsOf({}, cells(Record::Number, Cell(0, 0).U32(0))), kCut},
+        {XlsOf(cells(Record::BoundSheet, ByteWriter().U16(0)), {}), kCut},
+    };
+    for (const auto& [file, reason] : cases)
+        EXPECT_EQ(RefusalOf(file), reason);
 }
 
 TEST(Xls, RefusesASectorChainThatLoops)
@@ -254,18 +427,56 @@ TEST(Xlsx, LeavesCellsOfOtherFormsToTheXmlReader)
     }
 }
 
-TEST(Xlsx, FindsEachCellsFormatAmongStylesThatAreOfferedTwice)
+PackageFiles WithStyles(const std::string& rows, const std::string& styles)
 {
-    PackageFiles files = PackageOf(R"(<row><c s="1"><v>1012345678</v></c><c s="2"><v>45351</v></c>)"
-                                   R"(<c s="3"><v>0.5</v></c><c s="4"><v>45351</v></c></row>)");
+    PackageFiles files = PackageOf(rows);
     std::string& links = files["doc/_rels/book.xml.rels"];
     links.insert(links.find("</R>"), R"(<Relationship Id="e" Type="x/styles" Target="styles.xml"/>)");
+    files["doc/styles.xml"] = styles;
+    return files;
+}
+
+TEST(Xlsx, FindsEachCellsFormatAmongStylesThatAreOfferedTwice)
+{
     // 31, 32 and 55 are built into the Korean Excel.
-    files["doc/styles.xml"] = R"(<styleSheet><numFmts><numFmt numFmtId="176" formatCode="000\-0000\-0000"/></numFmts>)"
-                              R"(<cellXfs><xf/><mc:AlternateContent><mc:Choice><xf numFmtId="176"/></mc:Choice>)"
-                              R"(<mc:Fallback><xf numFmtId="176"/></mc:Fallback></mc:AlternateContent>)"
-                              R"(<xf numFmtId="31"/><xf numFmtId="32"/><xf numFmtId="55"/></cellXfs></styleSheet>)";
+    const PackageFiles files =
+        WithStyles(R"(<row><c s="1"><v>1012345678</v></c><c s="2"><v>45351</v></c>)"
+                   R"(<c s="3"><v>0.5</v></c><c s="4"><v>45351</v></c></row>)",
+                   R"(<styleSheet><numFmts><numFmt numFmtId="176" formatCode="000\-0000\-0000"/></numFmts>)"
+                   R"(<cellXfs><xf/><mc:AlternateContent><mc:Choice><xf numFmtId="176"/></mc:Choice>)"
+                   R"(<mc:Fallback><xf numFmtId="176"/></mc:Fallback></mc:AlternateContent>)"
+                   R"(<xf numFmtId="31"/><xf numFmtId="32"/><xf numFmtId="55"/></cellXfs></styleSheet>)");
     EXPECT_EQ(Show(Zipped(files)), "010-1234-5678|2024-02-29|12:00:00|2024-02-29");
+}
+
+// The styles hold none of the cells' texts or values: where they cannot be read, the numbers are shown plainly. An
+// archive that is damaged there is still refused.
+TEST(Xlsx, ShowsNumbersPlainlyWhereTheStylesCannotBeRead)
+{
+    const std::string rows = R"(<row><c s="1"><v>1012345678</v></c><c s="2"><v>45351</v></c></row>)";
+    const auto styles = [](const std::string& formats, const std::string& xfs = R"(<xf numFmtId="176"/>)") {
+        return "<styleSheet><numFmts>" + formats + "</numFmts><cellXfs><xf/>" + xfs +
+               R"(<xf numFmtId="14"/></cellXfs></styleSheet>)";
+    };
+    const std::string sound = R"(<numFmt numFmtId="176" formatCode="000\-0000\-0000"/>)";
+    const Case cases[] = {
+        {styles(sound), "010-1234-5678|2024-02-29"},
+        {styles(R"(<numFmt numFmtId="x" formatCode="0"/>)"), "1012345678|45351"},
+        {styles(R"(<numFmt numFmtId="176" formatCode="&bad;"/>)"), "1012345678|45351"},
+        {styles(R"(<numFmt numFmtId="176"/>)"), "1012345678|2024-02-29"}, // an empty code is the plain number
+        {styles(sound, R"(<xf numFmtId="-1"/>)"), "1012345678|45351"},
+        {styles(sound).substr(0, 90), "1012345678|45351"},
+        {"<!DOCTYPE a>" + styles(sound), "1012345678|45351"},
+        {styles("<numFmt numFmtId='176' formatCode='\xB0'/>"), "1012345678|45351"},
+        {"", "1012345678|45351"},
+    };
+    for (const auto& [styleSheet, shown] : cases)
+        EXPECT_EQ(Show(Zipped(WithStyles(rows, styleSheet))), shown) << styleSheet;
+
+    Bytes file = Zipped(WithStyles(rows, styles(sound)));
+    const size_t packed = file.find("doc/styles.xml") + std::string_view("doc/styles.xml").size();
+    file[packed + 8] = static_cast<char>(file[packed + 8] ^ 0x10);
+    EXPECT_EQ(Show(file), kRefused);
 }
 
 // The file is unpacked in pieces of 128 KB. Shifted a byte at a time, the text has a piece end within each of its
