@@ -48,6 +48,29 @@ ByteView BiffReader::ByteString(size_t sizeFieldSize)
     return m_fields.Take(sizeFieldSize == 1 ? m_fields.U8() : m_fields.U16());
 }
 
+Text BiffReader::StringInRecord()
+{
+    constexpr size_t kRunCountSize = 2;
+    constexpr size_t kPhoneticSizeSize = 4;
+
+    const size_t length = m_fields.U16();
+    if (length == 0) // and perhaps no flags
+        return {};
+    const uint8_t flags = m_fields.U8();
+    m_fields.Skip((flags & Biff::kHasRuns ? kRunCountSize : 0) + (flags & Biff::kHasPhonetics ? kPhoneticSizeSize : 0));
+    const bool wide = flags & Biff::kWideCharacters;
+    Text text(std::min(length, m_fields.Left() / (wide ? sizeof(char16_t) : 1)), u'\0');
+    for (char16_t& c : text)
+        c = wide ? m_fields.U16() : m_fields.U8();
+    return text;
+}
+
+ByteView BiffReader::ByteStringInRecord(size_t sizeFieldSize)
+{
+    const size_t size = sizeFieldSize == 1 ? m_fields.U8() : m_fields.U16();
+    return m_fields.Take(std::min(size, m_fields.Left()));
+}
+
 void BiffReader::SkipAcrossRecords(uint64_t size)
 {
     while (size > 0)

@@ -26,6 +26,11 @@ public:
     // Reads an Excel 95 string: its size, in a field of one or two bytes, and its bytes in the workbook's code page.
     ByteView ByteString(size_t sizeFieldSize);
 
+    // The same for a string that a record of its own holds, as far as the record holds it: some writers get its length
+    // wrong, and readers take what is there.
+    Text StringInRecord();
+    ByteView ByteStringInRecord(size_t sizeFieldSize);
+
 private:
     void SkipAcrossRecords(uint64_t size);
     bool EnterContinuation();

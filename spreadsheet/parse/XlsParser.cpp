@@ -130,7 +130,8 @@ private:
             {
                 const uint16_t id = Fields().U16();
                 m_styles.DefineGeneral(id); // until its code is read
-                m_styles.DefineFormat(id, ReadText(1));
+                m_styles.DefineFormat(id, m_excel95 ? m_decode(m_records.ByteStringInRecord(1), m_codePage)
+                                                    : m_records.StringInRecord());
                 break;
             }
             case Record::Xf:
@@ -148,10 +149,12 @@ private:
         }
     }
 
-    // Excel 95 stores a text as bytes in the workbook's code page, after a size field of the given width.
-    Text ReadText(size_t excel95SizeFieldSize)
+    // A cell's text, which Excel 95 stores as bytes in the workbook's code page.
+    Text ReadText()
     {
-        return m_excel95 ? m_decode(m_records.ByteString(excel95SizeFieldSize), m_codePage) : m_records.String();
+        constexpr size_t kSizeFieldSize = 2;
+
+        return m_excel95 ? m_decode(m_records.ByteString(kSizeFieldSize), m_codePage) : m_records.String();
     }
 
     void ReadSheetEntry()
@@ -203,7 +206,7 @@ private:
         case Record::RString:
         {
             const CellHead cell = ReadCellHead(Fields());
-            Set(cell, ReadText(2));
+            Set(cell, ReadText());
             break;
         }
         case Record::Number:
@@ -229,7 +232,7 @@ private:
             break;
         case Record::String:
             if (m_awaitingText)
-                Set(*m_awaitingText, ReadText(2));
+                Set(*m_awaitingText, ReadText());
             m_awaitingText.reset();
             break;
         default:
