@@ -230,9 +230,12 @@ void XmlReader::ReadStartTag()
             tag = m_input.Rest().substr(0, end + 1);
             break;
         }
+        // Told now: finding the end of a value may unpack more, and move the tag.
         const ByteView fullName = Trimmed(tag.substr(nameStart, at - nameStart));
+        const bool declaresNamespace = fullName.starts_with("xmlns");
         const ByteView localName = LocalName(fullName);
         const auto localNameAt = static_cast<size_t>(localName.data() - tag.data());
+        const size_t localNameSize = localName.size();
         at = SkipBlanks(tag, at + 1);
         if (at == end || !IsQuote(tag[at]))
         {
@@ -254,8 +257,8 @@ void XmlReader::ReadStartTag()
             seen = ClassesIn(tag.substr(value, at - value));
         }
         Require(!(seen & kLess), kNotClosed);
-        if (!fullName.starts_with("xmlns"))
-            m_attributes.push_back({localNameAt, localName.size(), value, at - value, !(seen & kEscape)});
+        if (!declaresNamespace)
+            m_attributes.push_back({localNameAt, localNameSize, value, at - value, !(seen & kEscape)});
         ++at;
     }
     m_input.Take(end + 1);

@@ -259,10 +259,12 @@ TEST(Xls, PassesOverARecordOfHowCellsLookThatCannotBeRead)
     constexpr char kDate[] = "2024-02-29";
     constexpr char kPlain[] = "43889";
     const std::tuple<Record, Damage, std::string_view> cases[] = {
-        {Record::Format, length(0), kPlain}, {Record::Format, length(4), kDate}, // "yyyy" is a date too
+        {Record::Format, length(0), kPlain},
+        {Record::Format, length(4), kDate},  // "yyyy" is a date too
         {Record::Format, length(40), kDate}, // as far as the record holds it {Record::Format, cut(3), kPlain},
                                              // {Record::Format, cut(0), kPlain},
-        {Record::Xf, cut(3), kPlain},        {Record::Xf, cut(0), kPlain},
+        {Record::Xf, cut(3), kPlain},
+        {Record::Xf, cut(0), kPlain},
     };
     for (const Excel version : {Excel::v97, Excel::v95})
     {
@@ -496,6 +498,13 @@ TEST(Xlsx, KeepsCharactersThatStraddleItsBuffers)
 
 // UTF-16 is decoded 87,380 bytes at a time, which ends one piece between the halves of an emoji. A half alone is no
 // character.
+// The '>' in the value sends the reader on to the value's end, unpacking more and moving the tag as it goes.
+TEST(Xlsx, KnowsANamespaceDeclarationWhoseValueOutgrowsTheBuffer)
+{
+    const std::string rows = R"(<row><c xmlns:r="a>)" + Repeat("x", 300'000) + R"(" r="B1"><v>1</v></c></row>)";
+    EXPECT_EQ(Show(Zipped(PackageOf(rows))), "|1");
+}
+
 TEST(Xlsx, ReadsXmlInUtf16)
 {
     std::u16string text = u"x";
