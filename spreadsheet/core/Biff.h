@@ -47,6 +47,8 @@ inline constexpr uint16_t kVersion = 0x0600;
 inline constexpr uint16_t kExcel95Version = 0x0500; // Excel 5.0's too
 inline constexpr size_t kRecordHeaderSize = 4;
 inline constexpr size_t kMaxRecordSize = 8224; // without the header
+inline constexpr size_t kXfSize = 20;
+inline constexpr size_t kExcel95XfSize = 16;
 
 // The records that began a workbook before Excel 5, which kept it in a file of its own rather than a compound file.
 inline constexpr uint16_t kExcel2Bof = 0x0009;

@@ -135,6 +135,7 @@ private:
                 break;
             }
             case Record::Xf:
+                Require(Fields().Left() >= (m_excel95 ? Biff::kExcel95XfSize : Biff::kXfSize), "a style is cut off");
                 Fields().Skip(2); // font
                 m_styles.AddStyle(Fields().U16());
                 break;

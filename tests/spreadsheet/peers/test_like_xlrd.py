@@ -1,0 +1,336 @@
+"""Workbooks that only other readers vouch for, read cell by cell as xlrd and openpyxl read them: Excel 95 as Gnumeric
+writes it, and workbooks whose records of how cells look are damaged. test_like_xlrd.py SHEETPROBE_EXE."""
+
+import datetime
+import os
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+import openpyxl
+import xlrd
+import xlrd.compdoc
+import xlwt
+import xlwt.CompoundDoc
+
+import probe
+
+PROGRAM = sys.argv.pop(1)
+
+BOF, BOUNDSHEET = 0x0809, 0x0085
+FONT, FORMAT, XF, STYLE, NAME, PALETTE, SETUP = 0x0031, 0x041E, 0x00E0, 0x0293, 0x0018, 0x0092, 0x00A1
+# Where a record's length field is and how wide, in Excel 97 and in Excel 95; None where it has none.
+LENGTH_FIELDS = {
+    FONT: ((14, 1), (14, 1)),
+    FORMAT: ((2, 2), (2, 1)),
+    XF: None,
+    STYLE: None,
+    NAME: ((3, 1), (3, 1)),
+    PALETTE: ((0, 2), (0, 2)),
+    SETUP: None,
+}
+QUIET = open(os.devnull, "w")  # for what xlrd says as it reads
+DATE, DATETIME = datetime.date(2024, 2, 29), datetime.datetime(1999, 12, 31, 23, 59, 58)
+
+
+def shown_with_zeros(value, code):
+    """A whole number under a code of zeros and literals, the one kind besides dates whose look the library keeps:
+    each zero is a digit place, filled from the right, and the leftmost place takes the digits left over."""
+    picture = code.replace("\\", "").replace('"', "")
+    digits = str(int(value)).rjust(picture.count("0"), "0")
+    shown, places = "", picture.count("0")
+    for c in reversed(picture):
+        if c != "0":
+            shown = c + shown
+            continue
+        places -= 1
+        taken = len(digits) if places == 0 else 1
+        shown, digits = digits[len(digits) - taken :] + shown, digits[: len(digits) - taken]
+    return shown
+
+
+def text_of_number(value, code):
+    if re.fullmatch(r'(0|[- ]|\\.|"[^"0]*")+', code) and "0" in code and value == int(value) and value >= 0:
+        return shown_with_zeros(value, code)
+    return str(int(value)) if value == int(value) else f"{value:.15g}"  # the digits that Excel keeps
+
+
+def text_of_date(value, datemode):
+    moment = xlrd.xldate_as_datetime(value, datemode)
+    if value < 1:
+        return moment.strftime("%H:%M:%S")
+    return moment.strftime("%Y-%m-%d" if moment.time() == datetime.time() else "%Y-%m-%d %H:%M:%S")
+
+
+def xlrd_cells(path):
+    """The first sheet as xlrd reads it, in the texts that the library gives, without empty cells at the ends."""
+    book = xlrd.open_workbook(path, formatting_info=True, logfile=QUIET)
+    sheet = book.sheet_by_index(0)
+
+    def text(row, column):
+        cell = sheet.cell(row, column)
+        if cell.ctype == xlrd.XL_CELL_TEXT:
+            return cell.value
+        if cell.ctype == xlrd.XL_CELL_NUMBER:
+            return text_of_number(cell.value, book.format_map[book.xf_list[cell.xf_index].format_key].format_str)
+        if cell.ctype == xlrd.XL_CELL_DATE:
+            try:
+                return text_of_date(cell.value, book.datemode)
+            except OverflowError:  # no day of the calendar
+                return text_of_number(cell.value, "General")
+        if cell.ctype == xlrd.XL_CELL_BOOLEAN:
+            return "TRUE" if cell.value else "FALSE"
+        if cell.ctype == xlrd.XL_CELL_ERROR:
+            return xlrd.error_text_from_code[cell.value]
+        return ""
+
+    return trimmed([[text(row, column) for column in range(sheet.ncols)] for row in range(sheet.nrows)])
+
+
+def openpyxl_cells(path):
+    sheet = openpyxl.load_workbook(path).worksheets[0]
+
+    def text(cell):
+        if isinstance(cell.value, datetime.datetime):
+            return cell.value.strftime("%Y-%m-%d" if cell.value.time() == datetime.time() else "%Y-%m-%d %H:%M:%S")
+        if isinstance(cell.value, bool):
+            return "TRUE" if cell.value else "FALSE"
+        if isinstance(cell.value, (int, float)):
+            return text_of_number(cell.value, cell.number_format)
+        return "" if cell.value is None else str(cell.value)
+
+    return trimmed([[text(cell) for cell in row] for row in sheet.iter_rows()])
+
+
+def trimmed(rows):
+    rows = [list(row) for row in rows]
+    for row in rows:
+        while row and row[-1] == "":
+            row.pop()
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows
+
+
+def records_of(workbook):
+    compound = xlrd.compdoc.CompDoc(workbook.read_bytes(), logfile=QUIET)
+    stream = next(s for s in map(compound.get_named_stream, ("Workbook", "Book")) if s)
+    records, at = [], 0
+    while at + 4 <= len(stream):
+        kind, size = struct.unpack_from("<HH", stream, at)
+        if kind == 0:  # the zeros after the last sheet
+            break
+        records.append((kind, bytes(stream[at + 4 : at + 4 + size])))
+        at += 4 + size
+    return records
+
+
+def save_records(path, records):
+    """Writes the records into a compound file, with each sheet's entry pointing at that sheet's new place."""
+    offsets, at = [], 0
+    for kind, fields in records:
+        if kind == BOF and at > 0:
+            offsets.append(at)
+        at += 4 + len(fields)
+    entries = iter(offsets)
+    stream = b"".join(
+        struct.pack("<HH", kind, len(fields)) + (struct.pack("<I", next(entries)) + fields[4:] if kind == BOUNDSHEET else fields)
+        for kind, fields in records
+    )
+    xlwt.CompoundDoc.XlsDoc().save(str(path), stream)
+
+
+def damages(kind, excel95):
+    """The ways a record is damaged here, by name: its length field too short, too long or zero, or the record cut."""
+    cuts = {"cut": lambda fields: fields[: len(fields) // 2], "cut to nothing": lambda fields: b""}
+    if not LENGTH_FIELDS[kind]:
+        return cuts
+    at, size = LENGTH_FIELDS[kind][excel95]
+    code = "<B" if size == 1 else "<H"
+
+    def length(change):
+        def damage(fields):
+            value = change(struct.unpack_from(code, fields, at)[0])
+            return fields[:at] + struct.pack(code, value) + fields[at + size :]
+
+        return damage
+
+    return {"too short": length(lambda n: n // 2), "too long": length(lambda n: n + 40), "zero": length(lambda n: 0),
+            **cuts}
+
+
+def at_default(kind, fields, damaged, excel95):
+    """The record as it would be had it said nothing: a number format is General, a style shows the plain number; None
+    where its damage leaves nothing to say what it was for, such as a number format's id."""
+    if kind == FORMAT and len(damaged) < 2:
+        return None
+    if kind == FORMAT:
+        code = b"General"
+        return fields[:2] + (struct.pack("<B", len(code)) if excel95 else struct.pack("<HB", len(code), 0)) + code
+    if kind == XF:
+        return fields[:2] + b"\0\0" + fields[4:]
+    return fields
+
+
+def gnumeric_excel95(source, target, korean_locale=None):
+    """Has Gnumeric save a workbook as Excel 95: in code page 949 in the Korean locale, else in 1252."""
+    environment = dict(os.environ, LC_ALL="C")
+    if korean_locale:
+        environment.update(LC_ALL="ko_KR.UTF-8", LOCPATH=str(korean_locale))
+    subprocess.run(["ssconvert", "-T", "Gnumeric_Excel:excel_biff7", source, target], check=True, env=environment,
+                   stdin=subprocess.DEVNULL, capture_output=True)
+    return target
+
+
+class LikeXlrd(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        folder = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(folder.cleanup)
+        cls.folder = pathlib.Path(folder.name)
+        cls.expected = {}
+        korean = cls.folder / "locale"
+        korean.mkdir()
+        subprocess.run(["localedef", "-i", "ko_KR", "-f", "UTF-8", korean / "ko_KR.UTF-8"], capture_output=True)
+        assert (korean / "ko_KR.UTF-8").exists(), "localedef made no Korean locale"
+        sources = cls.folder / "sources"
+        sources.mkdir()
+
+        # xlrd counts the characters of a formula's text where Gnumeric gives its bytes, so the texts that formulas
+        # give are ASCII.
+        for system in 1900, 1904:
+            source = sources / f"{system}.xlsx"
+            cls.save_with_openpyxl(source, system == 1904)
+            cls.expect(gnumeric_excel95(source, cls.folder / f"excel95-949-{system}.xls", korean), xlrd_cells)
+            cls.expect(gnumeric_excel95(source, cls.folder / f"excel95-1252-{system}.xls"), xlrd_cells)
+        cls.save_with_xlwt(sources / "excel97.xls")
+
+        for name in "excel97.xls", "excel95-949-1900.xls":
+            sound = sources / name if name == "excel97.xls" else cls.folder / name
+            records = records_of(sound)
+            excel95 = name.startswith("excel95")
+            for kind in LENGTH_FIELDS:
+                if not any(k == kind for k, _ in records):
+                    continue
+                for damage_name, damage in damages(kind, excel95).items():
+                    damaged = [(k, damage(f) if k == kind else f) for k, f in records]
+                    defaulted = [(k, at_default(k, f, damage(f), excel95) if k == kind else f) for k, f in records]
+                    defaulted = [(k, f) for k, f in defaulted if f is not None]
+                    path = cls.folder / f"{pathlib.Path(name).stem}-{kind:04X}-{damage_name}.xls"
+                    save_records(path, damaged)
+                    save_records(sources / path.name, defaulted)
+                    cls.expected[path.name] = cls.read_or_default(path, sources / path.name)
+        cls.expect(cls.zero_length_format(sources / "zero-length.xls", cls.folder / "zero-length-format.xls"), xlrd_cells)
+        cls.make_damaged_styles(sources)
+        probe.run(PROGRAM, "read", cls.folder)
+
+    @classmethod
+    def expect(cls, path, read):
+        cls.expected[path.name] = read(path)
+
+    @staticmethod
+    def read_or_default(path, defaulted, read=xlrd_cells):
+        """What the peer reads of the damaged workbook, or where it refuses it, of the workbook that has the damaged
+        part at its default."""
+        try:
+            return read(path)
+        except Exception:
+            return read(defaulted)
+
+    @staticmethod
+    def save_with_openpyxl(path, from_1904):
+        book = openpyxl.Workbook()
+        if from_1904:
+            book.epoch = openpyxl.utils.datetime.CALENDAR_MAC_1904
+        sheet = book.active
+        sheet.append(["아이디", "이름", "숫자", "날짜"])
+        sheet.append(["007", "홍길동", 2.5, DATE])
+        sheet.append(["abc", True, -7, DATETIME])
+        sheet.append(['="x"&"y"', "=1/0", "=2>1", 1012345678])
+        sheet.append(["#N/A", 0.1, 123456.789, datetime.time(9, 5)])
+        sheet["D2"].number_format = "yyyy-mm-dd"
+        sheet["D4"].number_format = "000-0000-0000"
+        book.save(path)
+
+    @staticmethod
+    def save_with_xlwt(path):
+        book = xlwt.Workbook()
+        xlwt.add_palette_colour("own", 0x21)
+        book.set_colour_RGB(0x21, 250, 220, 18)
+        sheet = book.add_sheet("first")
+        sheet.write(0, 0, "아이디")
+        sheet.write(0, 1, 1012345678, xlwt.easyxf(num_format_str="000-0000-0000"))
+        sheet.write(1, 0, DATE, xlwt.easyxf("pattern: pattern solid, fore_colour own", num_format_str="yyyy-mm-dd"))
+        sheet.write(1, 1, DATETIME, xlwt.easyxf(num_format_str="yyyy-mm-dd hh:mm:ss"))
+        sheet.write(2, 0, 2.5)
+        sheet.write(2, 1, True)
+        book.save(str(path))
+
+    @staticmethod
+    def zero_length_format(source, target):
+        """A number format whose length field says 0, followed by the 58 characters of its code without their flags."""
+        code = '[$-409]yyyy-mm-dd hh:mm:ss;[Red]"minus "#,##0.00;"zero!";@'
+        assert len(code) == 58
+        book = xlwt.Workbook()
+        book.add_sheet("first").write(0, 0, 45351, xlwt.easyxf(num_format_str=code))
+        book.save(str(source))
+        records = records_of(source)
+        damaged = [(kind, fields[:2] + b"\0\0" + code.encode() if code.encode() in fields else fields)
+                   for kind, fields in records]
+        assert damaged != records
+        save_records(target, damaged)
+        return target
+
+    @classmethod
+    def make_damaged_styles(cls, sources):
+        """The styles of an .xlsx damaged in ways that leave the archive sound."""
+        sound = sources / "sound.xlsx"
+        book = openpyxl.Workbook()
+        sheet = book.active
+        sheet.append([1012345678, DATE, "text"])
+        sheet["A1"].number_format = "000-0000-0000"
+        book.save(sound)
+        with zipfile.ZipFile(sound) as archive:
+            files = {name: archive.read(name) for name in archive.namelist()}
+        styles = files["xl/styles.xml"]
+        code_at = styles.index(b'formatCode="') + len(b'formatCode="')
+        cases = {
+            "cut": styles[: len(styles) // 2],
+            "not utf-8": styles[:code_at] + b"\xb0" + styles[code_at:],
+            "format id not a number": styles.replace(b'numFmtId="164"', b'numFmtId="x"', 1),
+            "unknown entity": styles[:code_at] + b"&bad;" + styles[code_at:],
+            "empty": b"",
+        }
+        # The same styles with every number in the plain format.
+        plain = re.sub(rb'numFmtId="\d+"', b'numFmtId="0"', re.sub(rb"<numFmts.*?</numFmts>", b"", styles))
+        for name, damaged in cases.items():
+            path, defaulted = cls.folder / f"styles {name}.xlsx", sources / f"styles {name}.xlsx"
+            for target, content in (path, damaged), (defaulted, plain):
+                with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as archive:
+                    for entry, data in files.items():
+                        archive.writestr(entry, content if entry == "xl/styles.xml" else data)
+            cls.expected[path.name] = cls.read_or_default(path, defaulted, openpyxl_cells)
+
+    def test_every_workbook(self):
+        self.assertGreater(len(self.expected), 40)
+        for name, rows in self.expected.items():
+            with self.subTest(name):
+                ours = probe.read_dump(self.folder / name)
+                self.assertIsNotNone(ours, "refused")
+                self.assertEqual(trimmed(ours), rows)
+
+    def test_that_excel95_is_what_gnumeric_wrote(self):
+        for name, code_page in ("excel95-949-1900.xls", 949), ("excel95-1252-1904.xls", 1252):
+            book = xlrd.open_workbook(self.folder / name)
+            self.assertEqual((book.biff_version, book.codepage), (50, code_page))
+        self.assertEqual(self.expected["excel95-949-1900.xls"][1][:2], ["007", "홍길동"])
+        self.assertEqual(self.expected["excel95-1252-1904.xls"][2][3], "1999-12-31 23:59:58")
+
+
+unittest.main()
