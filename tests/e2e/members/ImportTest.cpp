@@ -114,14 +114,16 @@ TEST_F(MemberImport, EveryRowOfTheSampleSheetShowsItsCheckAndItsOutcome)
 
 TEST_F(MemberImport, EveryFieldReachesTheStoreFromEachFormat)
 {
-    for (const char* name : {"a.xls", "a.xlsx", "a.csv"})
+    const SheetRows rows = {{"a@bc", "가", "영업부", "과장", "010-1", "02-2", "02-3", "02-4", "e@mail", "04500", "서울",
+                             "secret", "회계", "one column too many"},
+                            {"no@password"}};
+    // The same rows, headed alike, saved as Excel 95 by another program.
+    const std::string excel95 = folder / "excel95.xls";
+    ASSERT_TRUE(CopyFileA(ZUP_EXCEL95_MEMBERS, excel95.c_str(), TRUE));
+    for (const std::string& sheet : {Sheet(rows, "a.xls"), Sheet(rows, "a.xlsx"), Sheet(rows, "a.csv"), excel95})
     {
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(sheet);
         ResetCompany();
-        const std::string sheet = Sheet({{"a@bc", "가", "영업부", "과장", "010-1", "02-2", "02-3", "02-4", "e@mail",
-                                          "04500", "서울", "secret", "회계", "one column too many"},
-                                         {"no@password"}},
-                                        name);
         EXPECT_EQ(ImportSheet(host, sheet), 2);
         const Rows members = NewMembers("id, name, path, position, mobile, office, fax, home, email, zipcode, address, "
                                         "password_matches(password, iif(name = '', id, 'secret')), duty");
