@@ -2,6 +2,7 @@
 
 import pathlib
 import subprocess
+import tempfile
 
 WINE = pathlib.Path(__file__).resolve().parents[3] / "scripts" / "wine"
 CELL_END, ROW_END = "\x1f", "\x1e"
@@ -27,3 +28,10 @@ def read_dump(workbook):
         return None
     text = dump_of(workbook).read_bytes().decode("utf-16-le", "surrogatepass")
     return [row.split(CELL_END)[:-1] for row in text.split(ROW_END)[:-1]]
+
+
+def temporary_folder(test_class):
+    """A folder that goes when the class's tests are done."""
+    folder = tempfile.TemporaryDirectory()
+    test_class.addClassCleanup(folder.cleanup)
+    return pathlib.Path(folder.name)

@@ -3,13 +3,10 @@ writes it, and workbooks whose records of how cells look are damaged. test_like_
 
 import datetime
 import os
-import pathlib
 import re
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import unittest
 import zipfile
 
@@ -191,9 +188,7 @@ def gnumeric_excel95(source, target, korean_locale=None):
 class LikeXlrd(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(folder.cleanup)
-        cls.folder = pathlib.Path(folder.name)
+        cls.folder = probe.temporary_folder(cls)
         cls.expected = {}
         korean = cls.folder / "locale"
         korean.mkdir()
@@ -211,24 +206,25 @@ class LikeXlrd(unittest.TestCase):
             cls.expect(gnumeric_excel95(source, cls.folder / f"excel95-1252-{system}.xls"), xlrd_cells)
         cls.save_with_xlwt(sources / "excel97.xls")
 
-        for name in "excel97.xls", "excel95-949-1900.xls":
-            sound = sources / name if name == "excel97.xls" else cls.folder / name
-            records = records_of(sound)
-            excel95 = name.startswith("excel95")
-            for kind in LENGTH_FIELDS:
-                if not any(k == kind for k, _ in records):
-                    continue
-                for damage_name, damage in damages(kind, excel95).items():
-                    damaged = [(k, damage(f) if k == kind else f) for k, f in records]
-                    defaulted = [(k, at_default(k, f, damage(f), excel95) if k == kind else f) for k, f in records]
-                    defaulted = [(k, f) for k, f in defaulted if f is not None]
-                    path = cls.folder / f"{pathlib.Path(name).stem}-{kind:04X}-{damage_name}.xls"
-                    save_records(path, damaged)
-                    save_records(sources / path.name, defaulted)
-                    cls.expected[path.name] = cls.read_or_default(path, sources / path.name)
+        cls.make_damaged_records(sources / "excel97.xls", False, sources)
+        cls.make_damaged_records(cls.folder / "excel95-949-1900.xls", True, sources)
         cls.expect(cls.zero_length_format(sources / "zero-length.xls", cls.folder / "zero-length-format.xls"), xlrd_cells)
         cls.make_damaged_styles(sources)
         probe.run(PROGRAM, "read", cls.folder)
+
+    @classmethod
+    def make_damaged_records(cls, sound, excel95, sources):
+        """Each kind of record of how cells look that the workbook has, damaged in each way, all its records at once;
+        and beside it, in the sources, the workbook with those records at their defaults."""
+        records = records_of(sound)
+        for kind in {k for k, _ in records} & LENGTH_FIELDS.keys():
+            for damage_name, damage in damages(kind, excel95).items():
+                damaged = [(k, damage(f) if k == kind else f) for k, f in records]
+                defaulted = [(k, at_default(k, f, damage(f), excel95) if k == kind else f) for k, f in records]
+                path = cls.folder / f"{sound.stem}-{kind:04X}-{damage_name}.xls"
+                save_records(path, damaged)
+                save_records(sources / path.name, [(k, f) for k, f in defaulted if f is not None])
+                cls.expected[path.name] = cls.read_or_default(path, sources / path.name)
 
     @classmethod
     def expect(cls, path, read):

@@ -2,10 +2,8 @@
 
 import csv
 import datetime
-import pathlib
 import subprocess
 import sys
-import tempfile
 import unittest
 
 import openpyxl
@@ -47,9 +45,7 @@ NUMBERS = [
 class Peers(unittest.TestCase):
     @classmethod
     def make_folder(cls):
-        folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(folder.cleanup)
-        cls.folder = pathlib.Path(folder.name)
+        cls.folder = probe.temporary_folder(cls)
 
     def assert_rows(self, actual, expected):
         self.assertEqual(len(actual), len(expected))
