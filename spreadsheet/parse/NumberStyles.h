@@ -18,6 +18,7 @@ public:
 
     void SetDateSystem(DateSystem dates) { m_dates = dates; }
     void DefineFormat(uint32_t formatId, TextView code);
+    // The plain number, as for a format that was never defined.
     void DefineGeneral(uint32_t formatId) { m_formats.erase(formatId); }
     void AddStyle(uint32_t formatId);
 

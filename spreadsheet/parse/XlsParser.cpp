@@ -128,10 +128,13 @@ private:
                 break;
             case Record::Format:
             {
+                constexpr size_t kExcel95CodeSizeFieldSize = 1;
+
                 const uint16_t id = Fields().U16();
                 m_styles.DefineGeneral(id); // until its code is read
-                m_styles.DefineFormat(id, m_excel95 ? m_decode(m_records.ByteStringInRecord(1), m_codePage)
-                                                    : m_records.StringInRecord());
+                m_styles.DefineFormat(
+                    id, m_excel95 ? m_decode(m_records.ByteStringInRecord(kExcel95CodeSizeFieldSize), m_codePage)
+                                  : m_records.StringInRecord());
                 break;
             }
             case Record::Xf:

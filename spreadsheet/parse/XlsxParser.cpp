@@ -205,11 +205,11 @@ private:
         if (!link || !m_package.Has(link->target))
             return;
         NumberStyles styles = m_styles;
-        if (m_package.ReadIfSound(link->target, [&](XmlReader& xml) { ReadStyles(xml, styles); }))
+        if (m_package.ReadIfSound(link->target, [&](XmlReader& xml) { ReadStyleSheet(xml, styles); }))
             m_styles = std::move(styles);
     }
 
-    static void ReadStyles(XmlReader& xml, NumberStyles& styles)
+    static void ReadStyleSheet(XmlReader& xml, NumberStyles& styles)
     {
         const auto formatId = [&] { return ParseIndex(TextView(xml.Attribute("numFmtId"))); };
         const auto formatCode = [&] { return UnescapeXlsx(xml.Attribute("formatCode")); };

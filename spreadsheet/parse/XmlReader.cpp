@@ -235,7 +235,6 @@ void XmlReader::ReadStartTag()
         const bool declaresNamespace = fullName.starts_with("xmlns");
         const ByteView localName = LocalName(fullName);
         const auto localNameAt = static_cast<size_t>(localName.data() - tag.data());
-        const size_t localNameSize = localName.size();
         at = SkipBlanks(tag, at + 1);
         if (at == end || !IsQuote(tag[at]))
         {
@@ -258,7 +257,7 @@ void XmlReader::ReadStartTag()
         }
         Require(!(seen & kLess), kNotClosed);
         if (!declaresNamespace)
-            m_attributes.push_back({localNameAt, localNameSize, value, at - value, !(seen & kEscape)});
+            m_attributes.push_back({localNameAt, localName.size(), value, at - value, !(seen & kEscape)});
         ++at;
     }
     m_input.Take(end + 1);
