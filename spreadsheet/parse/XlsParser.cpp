@@ -128,13 +128,9 @@ private:
                 break;
             case Record::Format:
             {
-                constexpr size_t kExcel95CodeSizeFieldSize = 1;
-
                 const uint16_t id = Fields().U16();
                 m_styles.DefineGeneral(id); // until its code is read
-                m_styles.DefineFormat(
-                    id, m_excel95 ? m_decode(m_records.ByteStringInRecord(kExcel95CodeSizeFieldSize), m_codePage)
-                                  : m_records.StringInRecord());
+                m_styles.DefineFormat(id, ReadFormatCode());
                 break;
             }
             case Record::Xf:
@@ -151,6 +147,15 @@ private:
             if (record == Record::Xf) // so that the styles after it keep their positions
                 m_styles.AddStyle(NumberStyles::kGeneral);
         }
+    }
+
+    // Taken as far as its record holds it.
+    Text ReadFormatCode()
+    {
+        constexpr size_t kExcel95SizeFieldSize = 1;
+
+        return m_excel95 ? m_decode(m_records.ByteStringInRecord(kExcel95SizeFieldSize), m_codePage)
+                         : m_records.StringInRecord();
     }
 
     // A cell's text, which Excel 95 stores as bytes in the workbook's code page.
