@@ -14,6 +14,7 @@ namespace QE
 namespace
 {
 constexpr unsigned kKoreanCodePage = 949;
+constexpr char16_t kEncryptedPackage[] = u"EncryptedPackage"; // what an encrypted .xlsx keeps in a compound file
 
 Text DecodeCsv(ByteView file)
 {
@@ -32,10 +33,12 @@ Text DecodeCsv(ByteView file)
 Sheet ReadSheet(ByteView file, size_t sheetIndex)
 {
     Require(!file.empty(), "the file is empty");
-    // An encrypted .xlsx is a compound file too, one without these streams.
     if (IsCompoundFile(file))
+    {
+        Require(!HasCompoundStream(file, kEncryptedPackage), "the workbook is encrypted");
         return ParseXls(ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName}), sheetIndex,
                         DecodeLeniently);
+    }
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);
     Require(!IsWorkbookBeforeExcel5(file), "a workbook of Excel 4 or before");

@@ -156,6 +156,13 @@ bool IsCompoundFile(ByteView file)
     return file.starts_with("\xD0\xCF\x11\xE0");
 }
 
+bool HasCompoundStream(ByteView file, TextView name)
+{
+    const Header header = ReadHeader(file);
+    const Bytes directory = ReadSectors(file, header).ReadChain(header.firstDirectorySector);
+    return FindStream(directory, ReadEntry(directory, 0).child, name).has_value();
+}
+
 Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
 {
     const Header header = ReadHeader(file);

@@ -9,6 +9,9 @@ namespace QE
 {
 bool IsCompoundFile(ByteView file);
 
+// Whether a stream of that name is at the top level of the file.
+bool HasCompoundStream(ByteView file, TextView name);
+
 // The content of a stream at the top level of the file: the first of the names that is there.
 Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names);
 } // namespace QE

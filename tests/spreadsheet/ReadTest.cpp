@@ -191,6 +191,7 @@ TEST(Xls, RefusesWorkbooksBeforeExcel5AndEncryptedOnesSayingWhich)
         {"\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00"s, kOld},
         {XlsOf(encrypted, {}, Excel::v95), kEncrypted},
         {XlsOf(encrypted, {}), kEncrypted},
+        {WriteCompoundFile(u"EncryptedPackage", "an .xlsx"), kEncrypted},
         {XlsOf({}, {}, Excel::v95), ""},
     };
     for (const auto& [file, reason] : cases)
