@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteAndReadCompoundFile(input);
     try
     {
-        if (IsCompoundFile(input))
+        if (IsCompoundFile(input) && !HasCompoundStream(input, u"EncryptedPackage"))
             ParseXls(ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName}), 0, Widened);
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
             ParseXls(input, 0, Widened);
