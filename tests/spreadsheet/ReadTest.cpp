@@ -259,12 +259,10 @@ TEST(Xls, PassesOverARecordOfHowCellsLookThatCannotBeRead)
 
     constexpr char kDate[] = "2024-02-29";
     constexpr char kPlain[] = "43889";
+    // "yyyy" is a date too, and a code is taken as far as the record holds it.
     const std::tuple<Record, Damage, std::string_view> cases[] = {
-        {Record::Format, length(0), kPlain},
-        {Record::Format, length(4), kDate},  // "yyyy" is a date too
-        {Record::Format, length(40), kDate}, // as far as the record holds it {Record::Format, cut(3), kPlain},
-                                             // {Record::Format, cut(0), kPlain},
-        {Record::Xf, cut(3), kPlain},
+        {Record::Format, length(0), kPlain}, {Record::Format, length(4), kDate}, {Record::Format, length(40), kDate},
+        {Record::Format, cut(3), kPlain},    {Record::Format, cut(0), kPlain},   {Record::Xf, cut(3), kPlain},
         {Record::Xf, cut(0), kPlain},
     };
     for (const Excel version : {Excel::v97, Excel::v95})
