@@ -66,6 +66,8 @@ class Utf8Checker
 {
 public:
     [[nodiscard]] bool Check(ByteView piece);
+    // Whether the last piece did not end inside a character, which a last piece must not.
+    [[nodiscard]] bool EndsWhole() const { return m_utf16 || m_cutSize == 0; }
 
 private:
     bool m_started = false;

@@ -14,6 +14,12 @@ namespace QE
 {
 namespace
 {
+size_t Stride(size_t pieceSize)
+{
+    const size_t size = ReadAhead::kRoomBefore + pieceSize;
+    return (size + ReadAhead::kPieceAlignment - 1) / ReadAhead::kPieceAlignment * ReadAhead::kPieceAlignment;
+}
+
 #ifdef QE_STREAMING_STORES
 bool HasSse2()
 {
@@ -37,24 +43,36 @@ bool HasSse2()
 }
 #endif
 
-// Copies bytes that another processor is to read past this one's caches, straight to memory, to an address aligned to
-// the 16 bytes of a register.
+// Copies bytes that another processor is to read past this one's caches, straight to memory, where they go to an
+// address that is aligned for it: the stores fault on one that is not.
 // Written in place, each line of a piece would first be fetched back from the cache of the reader, which read it the
 // last time round the ring: under a busy host that made unpacking half as slow again.
 void Streamed(char* to, const char* from, size_t size)
 {
 #ifdef QE_STREAMING_STORES
-    if (HasSse2())
+    if (reinterpret_cast<uintptr_t>(to) % sizeof(__m128i) == 0 && HasSse2())
         return StreamedSse2(to, from, size);
 #endif
     std::memcpy(to, from, size);
 }
 } // namespace
 
-ReadAhead::ReadAhead(std::function<size_t(std::span<char>)> source)
-    : m_source(std::move(source)), m_made(std::make_unique_for_overwrite<char[]>(kPieceSize)),
-      m_ring(std::make_unique_for_overwrite<Piece[]>(kPieces)), m_thread(&ReadAhead::Fill, this)
+// Each piece takes its room before it and its bytes, rounded up so that the next one is aligned too.
+ReadAhead::ReadAhead(std::function<size_t(std::span<char>)> source, const Setup& setup)
+    : m_source(std::move(source)), m_pieces(setup.pieces), m_pieceSize(setup.pieceSize),
+      m_made(std::make_unique_for_overwrite<char[]>(m_pieceSize)),
+      m_ringBytes(NewRingBytes(m_pieces * Stride(m_pieceSize))), m_ring(std::make_unique<Piece[]>(m_pieces)),
+      m_thread(setup.startThread(*this))
 {
+    static_assert(kRoomBefore % kPieceAlignment == 0);
+    for (size_t i = 0; i < m_pieces; ++i)
+        m_ring[i].bytes = m_ringBytes.get() + i * Stride(m_pieceSize);
+}
+
+auto ReadAhead::NewRingBytes(size_t size) -> std::unique_ptr<char[], AlignedDelete>
+{
+    return std::unique_ptr<char[], AlignedDelete>(
+        static_cast<char*>(::operator new[](size, std::align_val_t{kPieceAlignment})));
 }
 
 ReadAhead::~ReadAhead()
@@ -78,7 +96,7 @@ size_t ReadAhead::Read(std::span<char> buffer)
         if (!piece)
             break;
         const size_t part = std::min(piece->size - m_readFrom, buffer.size() - size);
-        std::memcpy(buffer.data() + size, piece->bytes.data() + kRoomBefore + m_readFrom, part);
+        std::memcpy(buffer.data() + size, piece->bytes + kRoomBefore + m_readFrom, part);
         size += part;
         m_readFrom += part;
         if (m_readFrom == piece->size)
@@ -95,7 +113,7 @@ std::span<char> ReadAhead::NextJoinedTo(ByteView kept)
     if (!piece)
         return {};
     const size_t from = ahead ? 0 : m_readFrom;
-    char* const start = piece->bytes.data() + kRoomBefore + from - kept.size();
+    char* const start = piece->bytes + kRoomBefore + from - kept.size();
     std::copy(kept.begin(), kept.end(), start);
     if (m_handedOut)
         Release();
@@ -117,14 +135,13 @@ void ReadAhead::Fill() noexcept
     {
         for (;;)
         {
-            m_freedHalf.Wait(lock, [this] { return m_stopping || m_filled - m_read < kPieces; });
+            m_freedHalf.Wait(lock, [this] { return m_stopping || m_filled - m_read < m_pieces; });
             if (m_stopping)
                 return;
-            Piece& piece = m_ring[m_filled % kPieces];
+            Piece& piece = m_ring[m_filled % m_pieces];
             lock.unlock();
-            static_assert(kRoomBefore % kPieceAlignment == 0);
-            piece.size = m_source({m_made.get(), kPieceSize});
-            Streamed(piece.bytes.data() + kRoomBefore, m_made.get(), piece.size);
+            piece.size = m_source({m_made.get(), m_pieceSize});
+            Streamed(piece.bytes + kRoomBefore, m_made.get(), piece.size);
             lock.lock();
             if (piece.size == 0)
                 break;
@@ -158,7 +175,7 @@ ReadAhead::Piece* ReadAhead::NextPiece(size_t ahead)
         m_readerWaits = false;
     }
     if (m_filled > m_read + ahead)
-        return &m_ring[(m_read + ahead) % kPieces];
+        return &m_ring[(m_read + ahead) % m_pieces];
     if (m_fault)
         std::rethrow_exception(m_fault);
     return nullptr;
@@ -184,7 +201,7 @@ void ReadAhead::Release()
     {
         const std::lock_guard lock(m_lock);
         ++m_read;
-        if (m_filled - m_read == kPieces / 2)
+        if (m_filled - m_read == m_pieces / 2)
             m_freedHalf.WakeOne();
     }
     m_readFrom = 0;

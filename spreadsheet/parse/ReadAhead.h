@@ -3,10 +3,10 @@
 #include "core/Bytes.h"
 #include "parse/SlimLock.h"
 
-#include <array>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <span>
 #include <thread>
 
@@ -20,9 +20,24 @@ class ReadAhead
 public:
     static constexpr size_t kPieceSize = 128 * 1024;
     static constexpr size_t kPieces = 4;
+    // Room before each piece, where a reader may join what it kept of the piece before to this one.
+    static constexpr size_t kRoomBefore = 4096;
+    // What the streaming stores that copy a piece into the ring need of where it goes.
+    static constexpr size_t kPieceAlignment = 16;
+
+    // The ring and the thread, which tests vary.
+    struct Setup
+    {
+        size_t pieces = kPieces; // 2 at least, for a reader keeps the piece handed out while it waits for the next
+        size_t pieceSize = kPieceSize;
+        // Throws std::system_error when there is no room for another thread, as in a host short of address space.
+        std::thread (*startThread)(ReadAhead& ahead) = StartThread;
+    };
 
     // The source answers how much it put into what it is given, and 0 at the end. It is called on the thread alone.
-    explicit ReadAhead(std::function<size_t(std::span<char>)> source);
+    // Throws std::system_error when the thread cannot be started.
+    explicit ReadAhead(std::function<size_t(std::span<char>)> source, const Setup& setup);
+    explicit ReadAhead(std::function<size_t(std::span<char>)> source) : ReadAhead(std::move(source), Setup{}) {}
     // Stops the source after the piece it is on.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
@@ -31,9 +46,6 @@ public:
     // Fills the buffer, short only at the end, and answers 0 past it. What the source throws is thrown by the call
     // that reaches it, and by every call after.
     size_t Read(std::span<char> buffer);
-
-    // Room before each piece, where a reader may join what it kept of the piece before to this one.
-    static constexpr size_t kRoomBefore = 4096;
 
     // Hands out what is left of the next piece with `kept` copied just before it, good until the next call; this
     // spares copying the piece itself. `kept` may lie in the piece handed out before, and must fit in kRoomBefore.
@@ -46,14 +58,21 @@ public:
     void BetweenPieces(std::function<void()> work);
 
 private:
-    // What the streaming stores that copy a piece into the ring need of where it goes.
-    static constexpr size_t kPieceAlignment = 16;
-
-    struct alignas(kPieceAlignment) Piece
+    struct Piece
     {
-        std::array<char, kRoomBefore + kPieceSize> bytes; // the source's from kRoomBefore
+        char* bytes; // kRoomBefore, then the source's, in the ring's memory
         size_t size;
     };
+
+    // The ring's memory, aligned for the streaming stores: a 32-bit C runtime's malloc promises only 8 bytes, and the
+    // compiler's new of an aligned type asks for more only beyond 16.
+    struct AlignedDelete
+    {
+        void operator()(char* bytes) const { ::operator delete[](bytes, std::align_val_t{kPieceAlignment}); }
+    };
+
+    static std::unique_ptr<char[], AlignedDelete> NewRingBytes(size_t size);
+    static std::thread StartThread(ReadAhead& ahead) { return std::thread(&ReadAhead::Fill, &ahead); }
 
     void Fill() noexcept;
     Piece* NextPiece(size_t ahead);
@@ -61,7 +80,10 @@ private:
     void DoDueWork(std::unique_lock<SlimLock>& lock);
 
     std::function<size_t(std::span<char>)> m_source;
+    const size_t m_pieces;
+    const size_t m_pieceSize;
     std::unique_ptr<char[]> m_made; // where the source makes a piece, which stays in the thread's cache while made
+    std::unique_ptr<char[], AlignedDelete> m_ringBytes;
     std::unique_ptr<Piece[]> m_ring;
     size_t m_readFrom = 0;    // in the piece being read, which is the reader's alone
     bool m_handedOut = false; // the piece being read was handed out whole, and is kept until the next call

@@ -4,6 +4,8 @@
 #include "core/Zip.h"
 #include "parse/Crc32.h"
 
+#include <system_error>
+
 namespace QE
 {
 namespace
@@ -139,7 +141,8 @@ ZipStream::Inflater::~Inflater()
     inflateEnd(&state);
 }
 
-ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool checkUtf8)
+ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool checkUtf8,
+                     const ReadAhead::Setup& readAhead)
     : m_packed(archive.PackedData(entry)), m_deflated(entry.method == Zip::kDeflated), m_left(entry.size),
       m_expectedCrc(entry.crc)
 {
@@ -148,8 +151,17 @@ ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool chec
     Require(m_deflated || entry.method == Zip::kStored, "unknown compression");
     m_inflater.state.next_in = reinterpret_cast<const Bytef*>(m_packed.data());
     m_inflater.state.avail_in = static_cast<uInt>(m_packed.size());
-    if (m_left >= kReadAheadFrom)
-        m_ahead = std::make_unique<ReadAhead>([this](std::span<char> piece) { return Unpack(piece); });
+    if (m_left < kReadAheadFrom)
+        return;
+    try
+    {
+        m_ahead = std::make_unique<ReadAhead>([this](std::span<char> piece) { return Unpack(piece); }, readAhead);
+    }
+    catch (const std::system_error&)
+    {
+        // A host short of address space has no room for the thread's stack; the entry is then unpacked inline, as a
+        // small one is.
+    }
 }
 
 size_t ZipStream::Unpack(std::span<char> buffer)
@@ -166,7 +178,8 @@ size_t ZipStream::Unpack(std::span<char> buffer)
     m_crc = Crc32(m_crc, {buffer.data(), size});
     m_left -= size;
     Require(m_left > 0 || m_crc == m_expectedCrc, "an entry is damaged");
-    Require(!m_utf8 || m_utf8->Check({buffer.data(), size}), "the XML is not Unicode");
+    Require(!m_utf8 || (m_utf8->Check({buffer.data(), size}) && (m_left > 0 || m_utf8->EndsWhole())),
+            "the XML is not Unicode");
     return size;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <new>
 #include <random>
+#include <system_error>
 #include <thread>
 
 namespace QE
@@ -174,13 +175,14 @@ TEST(Utf8Checker, ChecksACharacterThatPiecesCut)
         {"<t>\xED\xA0\x80</t>", false}, // a surrogate
         {"<t>\xC0\xAF</t>", false},     // too long a form
         {"<t>\xE2\x82</t>", false},     // cut short inside the text
+        {"<t>ok</t>\xE2\x82", false},   // and at the end
         {"<t>\xF8\x88\x80\x80\x80</t>", false},
         {"<t>\x80</t>", false},
     };
     const auto check = [](ByteView text, size_t first, size_t second) {
         Utf8Checker checker;
         return checker.Check(text.substr(0, first)) && checker.Check(text.substr(first, second - first)) &&
-               checker.Check(text.substr(second));
+               checker.Check(text.substr(second)) && checker.EndsWhole();
     };
     for (const auto& [text, utf8] : cases)
         for (size_t first = 0; first <= text.size(); ++first)
@@ -273,6 +275,55 @@ TEST(ZipStream, EndsWhenDestroyedBeforeTheEnd)
         Bytes buffer(0x8000, '\0');
         for (size_t i = 0; i < reads; ++i)
             ASSERT_EQ(stream.Read(buffer), buffer.size());
+    }
+}
+
+// The streaming stores that copy each piece into the ring fault where it is not aligned, and a 32-bit C runtime's
+// malloc aligns to 8 bytes only: every ring and every piece must be aligned, whatever their sizes.
+TEST(ReadAhead, AlignsEveryPieceOfEveryRing)
+{
+    constexpr size_t kRings[] = {2, 3, ReadAhead::kPieces, 7};
+    constexpr size_t kPieceSizes[] = {4000, 4096, 0x10000 + 1, ReadAhead::kPieceSize};
+
+    const Bytes content = Content(2 * ZipStream::kReadAheadFrom);
+    const Bytes archive = ArchiveOf(Packed(content));
+    const ZipArchive zip(archive);
+    for (const size_t pieces : kRings)
+        for (const size_t pieceSize : kPieceSizes)
+        {
+            ZipStream stream(zip, *zip.Find(kWideName), false, {.pieces = pieces, .pieceSize = pieceSize});
+            ASSERT_TRUE(stream.ReadsAhead());
+            Bytes read;
+            size_t misaligned = 0;
+            for (std::span<char> piece; !(piece = stream.NextJoinedTo({})).empty();)
+            {
+                misaligned += reinterpret_cast<uintptr_t>(piece.data()) % ReadAhead::kPieceAlignment != 0;
+                read.append(piece.data(), piece.size());
+            }
+            EXPECT_EQ(misaligned, 0U) << pieces << " pieces of " << pieceSize << " bytes";
+            EXPECT_TRUE(read == content) << pieces << " pieces of " << pieceSize << " bytes";
+        }
+}
+
+// As in a host that has no address space left for another thread's stack.
+TEST(ZipStream, UnpacksOnTheReadersThreadWhenNoThreadStarts)
+{
+    const ReadAhead::Setup noThread{.startThread = [](ReadAhead&) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }};
+    const Bytes content = Content(kLarge);
+    for (const bool damaged : {false, true})
+    {
+        Entry entry = Packed(content);
+        entry.crc ^= damaged ? 1 : 0;
+        const Bytes archive = ArchiveOf(entry);
+        const ZipArchive zip(archive);
+        ZipStream stream(zip, *zip.Find(kWideName), false, noThread);
+        EXPECT_FALSE(stream.ReadsAhead());
+        if (damaged)
+            EXPECT_THROW(ReadAll(stream, 0x8000), Refusal);
+        else
+            EXPECT_TRUE(ReadAll(stream, 0x8000) == content);
     }
 }
 
