@@ -1,13 +1,14 @@
 // GCC's run-time libraries expect to live as long as the process. Linked into a DLL, they leave behind at each unload
 // an emergency pool for exceptions, their static mutexes, the per-thread exception state and a TLS slot; once the
 // slots run out they abort the host. The linker routes their few threading calls through here, and the DLL's entry
-// point gives everything back after the last static destructor.
+// point gives a thread's state back when the thread ends, and everything else after the last static destructor.
 #include <windows.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <pthread.h>
+#include <utility>
 
 namespace __gnu_cxx
 {
@@ -39,6 +40,15 @@ public:
             visit(entry->item);
     }
 
+    // The first item for which claim(item) answers true, or null.
+    Item* Claim(auto claim)
+    {
+        for (Entry* entry = m_first; entry; entry = entry->next)
+            if (claim(entry->item))
+                return &entry->item;
+        return nullptr;
+    }
+
     void Clear(auto release)
     {
         while (Entry* entry = m_first)
@@ -59,11 +69,14 @@ private:
     std::atomic<Entry*> m_first = nullptr;
 };
 
-// A key is its TLS slot. The slot holds a ThreadValue, so that the values of all threads can be found again.
+// A key is its TLS slot. The slot holds a ThreadValue, so that the values of all threads can be found again. The
+// value of a thread that has ended is free for another thread to take, so that a host that starts many threads does
+// not grow the list.
 struct ThreadValue
 {
     DWORD slot;
     void* value;
+    LONG free; // 1 once its thread has ended
 };
 
 struct Key
@@ -93,6 +106,34 @@ bool IsUnusedStatic(const pthread_mutex_t* mutex)
            VirtualQuery(mutex, &region, sizeof region) && region.AllocationBase == g_module;
 }
 
+// Called on the thread that ends, as POSIX runs the destructors of its keys. A destructor may set a value again,
+// and is then called again, a few times at most.
+void ReleaseThread()
+{
+    constexpr int kRounds = 4;
+
+    g_keys.ForEach([](const Key& key) {
+        ThreadValue* own = OwnValue(key.slot);
+        if (!own)
+            return;
+        for (int round = 0; round < kRounds && own->value; ++round)
+        {
+            void* const value = std::exchange(own->value, nullptr);
+            if (key.destroy)
+                key.destroy(value);
+        }
+        TlsSetValue(key.slot, nullptr);
+        InterlockedExchange(&own->free, 1);
+    });
+}
+
+ThreadValue* NewValue(DWORD slot)
+{
+    ThreadValue* own = g_threadValues.Claim(
+        [&](ThreadValue& value) { return value.slot == slot && InterlockedCompareExchange(&value.free, 0, 1) == 1; });
+    return own ? own : g_threadValues.Add({slot, nullptr, 0});
+}
+
 void ReleaseRuntime()
 {
     g_keys.Clear([](const Key& key) {
@@ -120,7 +161,9 @@ BOOL WINAPI DllEntry(HINSTANCE module, DWORD reason, void* processExiting)
 {
     g_module = module;
     const BOOL result = DllMainCRTStartup(module, reason, processExiting);
-    if (reason == DLL_PROCESS_DETACH && !processExiting)
+    if (reason == DLL_THREAD_DETACH)
+        ReleaseThread();
+    else if (reason == DLL_PROCESS_DETACH && !processExiting)
         ReleaseRuntime();
     return result;
 }
@@ -165,7 +208,7 @@ int __wrap_pthread_setspecific(pthread_key_t key, const void* value)
 {
     ThreadValue* own = OwnValue(key);
     if (!own)
-        own = g_threadValues.Add({key, nullptr});
+        own = NewValue(key);
     if (!own || !TlsSetValue(key, own))
         return ENOMEM;
     own->value = const_cast<void*>(value);

@@ -1,5 +1,7 @@
 // QuarnExcel.dll as its callers meet it: loaded at run time, its functions looked up by name.
+#include "Fixtures.h"
 #include "QuarnExcel.h"
+#include "parse/ZipArchive.h"
 #include "support/Input.h"
 #include "support/Leaks.h"
 #include "support/Pace.h"
@@ -213,6 +215,38 @@ TEST_F(Library, UnloadingLeavesNothingBehind)
     const DWORD slot = nextTlsSlot();
     EXPECT_TRUE(LeaksNothing(Rounds(10), round));
     EXPECT_EQ(nextTlsSlot(), slot);
+}
+
+// A large sheet is unpacked on a thread of its own, which ends after throwing when the sheet is damaged: what that
+// thread held must go with it, not wait for the library to be unloaded. A batch reads a thousand files.
+TEST_F(Library, ThreadsThatFoundDamageLeaveNothingBehind)
+{
+    constexpr int kFiles = 10;
+    constexpr int kReadsOfEach = 10;
+
+    const std::string cells = [] {
+        std::string row = "<row>";
+        while (row.size() < ZipStream::kReadAheadFrom)
+            row += R"(<c t="str"><v>a text</v></c>)";
+        return row + "</row>";
+    }();
+    for (int file = 0; file < kFiles; ++file)
+    {
+        // Bytes that are not UTF-8 in a different piece of each, or a character cut by the end of the sheet.
+        std::string damaged = cells;
+        if (file + 1 < kFiles)
+            damaged.insert(damaged.size() * file / kFiles + 1, "\xFF");
+        PackageFiles files = PackageOf(damaged);
+        if (file + 1 == kFiles)
+            files["data/sheet2.xml"] += "\xE2\x82";
+        m_folder.Write("damaged" + std::to_string(file) + ".xlsx", Zipped(files));
+    }
+    const auto round = [&] {
+        for (int file = 0; file < kFiles; ++file)
+            for (int read = 0; read < kReadsOfEach; ++read)
+                EXPECT_EQ(Open("damaged" + std::to_string(file) + ".xlsx"), kReadError);
+    };
+    EXPECT_TRUE(LeaksNothing(Rounds(10), round));
 }
 } // namespace
 } // namespace QE
