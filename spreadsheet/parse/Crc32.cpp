@@ -1,12 +1,8 @@
 #include "parse/Crc32.h"
 
-#include <zlib.h>
+#include "core/Processor.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <cpuid.h>
-#include <immintrin.h>
-#define QE_CARRYLESS_CRC 1
-#endif
+#include <zlib.h>
 
 namespace QE
 {
@@ -17,7 +13,7 @@ uint32_t ZlibCrc32(uint32_t crc, ByteView bytes)
     return static_cast<uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
-#ifdef QE_CARRYLESS_CRC
+#ifdef QE_X86
 // The checksum is the remainder of the bytes, read as a polynomial over bits, by this one of degree 32. It takes the
 // bits of each byte lowest first, so that the constants below are reflected.
 constexpr uint64_t kPolynomial = 0x1'04C1'1DB7;
@@ -75,24 +71,13 @@ constexpr long long kReflectedPolynomial = static_cast<long long>(Reflected(kPol
 constexpr size_t kLaneBytes = kLane / 8;
 constexpr size_t kFourLanesBytes = kFourLanes / 8;
 
-bool MultipliesWithoutCarries()
-{
-    static const bool has = [] {
-        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_PCLMUL) != 0;
-    }();
-    return has;
-}
-
-#define QE_CARRYLESS [[gnu::target("sse2,pclmul")]]
-
-QE_CARRYLESS inline __m128i Load(const char* at)
+QE_USES_FEATURES("sse2,pclmul") inline __m128i Load(const char* at)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
 }
 
 // The lower half of the lane times the constant's lower half, plus its upper half times the constant's upper half.
-QE_CARRYLESS inline __m128i Folded(__m128i lane, __m128i by)
+QE_USES_FEATURES("sse2,pclmul") inline __m128i Folded(__m128i lane, __m128i by)
 {
     return _mm_xor_si128(_mm_clmulepi64_si128(lane, by, 0x00), _mm_clmulepi64_si128(lane, by, 0x11));
 }
@@ -100,8 +85,7 @@ QE_CARRYLESS inline __m128i Folded(__m128i lane, __m128i by)
 // Folds the bytes into four lanes 64 bytes at a time, those into one lane and any 16 bytes left into it, and then
 // reduces its 128 bits to the 32 of the checksum: to 64 by folding and to 32 by Barrett's method. Takes and gives the
 // checksum inverted, as zlib keeps it inside. The size is a multiple of 16, and 64 at least.
-// A 32-bit thread's stack may be aligned to only 4 bytes, less than the registers that may be spilled to it need.
-QE_CARRYLESS [[gnu::force_align_arg_pointer]] uint32_t FoldedCrc32(uint32_t crc, const char* bytes, size_t size)
+QE_USES_FEATURES("sse2,pclmul") uint32_t FoldedCrc32(uint32_t crc, const char* bytes, size_t size)
 {
     const __m128i byFourLanes = _mm_set_epi64x(Fold(kFourLanes - 32), Fold(kFourLanes + 32));
     const __m128i byOneLane = _mm_set_epi64x(Fold(kLane - 32), Fold(kLane + 32));
@@ -141,8 +125,8 @@ QE_CARRYLESS [[gnu::force_align_arg_pointer]] uint32_t FoldedCrc32(uint32_t crc,
 
 uint32_t Crc32(uint32_t crc, ByteView bytes)
 {
-#ifdef QE_CARRYLESS_CRC
-    if (bytes.size() >= kFourLanesBytes && MultipliesWithoutCarries())
+#ifdef QE_X86
+    if (bytes.size() >= kFourLanesBytes && HasCarrylessMultiply())
     {
         const size_t folded = bytes.size() & ~(kLaneBytes - 1);
         crc = ~FoldedCrc32(~crc, bytes.data(), folded);

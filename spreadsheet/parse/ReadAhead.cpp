@@ -4,12 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <cpuid.h>
-#include <immintrin.h>
-#define QE_STREAMING_STORES 1
-#endif
-
 namespace QE
 {
 namespace
@@ -17,43 +11,7 @@ namespace
 size_t Stride(size_t pieceSize)
 {
     const size_t size = ReadAhead::kRoomBefore + pieceSize;
-    return (size + ReadAhead::kPieceAlignment - 1) / ReadAhead::kPieceAlignment * ReadAhead::kPieceAlignment;
-}
-
-#ifdef QE_STREAMING_STORES
-bool HasSse2()
-{
-    static const bool has = [] {
-        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (edx & bit_SSE2) != 0;
-    }();
-    return has;
-}
-
-// A 32-bit thread's stack may be aligned to only 4 bytes, less than the registers that may be spilled to it need.
-[[gnu::target("sse2")]] [[gnu::force_align_arg_pointer]] void StreamedSse2(char* to, const char* from, size_t size)
-{
-    constexpr size_t kRegister = sizeof(__m128i);
-    size_t at = 0;
-    for (; at + kRegister <= size; at += kRegister)
-        _mm_stream_si128(reinterpret_cast<__m128i*>(to + at),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at)));
-    std::memcpy(to + at, from + at, size - at);
-    _mm_sfence();
-}
-#endif
-
-// Copies bytes that another processor is to read past this one's caches, straight to memory, where they go to an
-// address that is aligned for it: the stores fault on one that is not.
-// Written in place, each line of a piece would first be fetched back from the cache of the reader, which read it the
-// last time round the ring: under a busy host that made unpacking half as slow again.
-void Streamed(char* to, const char* from, size_t size)
-{
-#ifdef QE_STREAMING_STORES
-    if (reinterpret_cast<uintptr_t>(to) % sizeof(__m128i) == 0 && HasSse2())
-        return StreamedSse2(to, from, size);
-#endif
-    std::memcpy(to, from, size);
+    return (size + kStreamedAlignment - 1) / kStreamedAlignment * kStreamedAlignment;
 }
 } // namespace
 
@@ -61,18 +19,12 @@ void Streamed(char* to, const char* from, size_t size)
 ReadAhead::ReadAhead(std::function<size_t(std::span<char>)> source, const Setup& setup)
     : m_source(std::move(source)), m_pieces(setup.pieces), m_pieceSize(setup.pieceSize),
       m_made(std::make_unique_for_overwrite<char[]>(m_pieceSize)),
-      m_ringBytes(NewRingBytes(m_pieces * Stride(m_pieceSize))), m_ring(std::make_unique<Piece[]>(m_pieces)),
+      m_ringBytes(NewStreamedBytes(m_pieces * Stride(m_pieceSize))), m_ring(std::make_unique<Piece[]>(m_pieces)),
       m_thread(setup.startThread(*this))
 {
-    static_assert(kRoomBefore % kPieceAlignment == 0);
+    static_assert(kRoomBefore % kStreamedAlignment == 0);
     for (size_t i = 0; i < m_pieces; ++i)
         m_ring[i].bytes = m_ringBytes.get() + i * Stride(m_pieceSize);
-}
-
-auto ReadAhead::NewRingBytes(size_t size) -> std::unique_ptr<char[], AlignedDelete>
-{
-    return std::unique_ptr<char[], AlignedDelete>(
-        static_cast<char*>(::operator new[](size, std::align_val_t{kPieceAlignment})));
 }
 
 ReadAhead::~ReadAhead()
@@ -124,7 +76,7 @@ std::span<char> ReadAhead::NextJoinedTo(ByteView kept)
 void ReadAhead::BetweenPieces(std::function<void()> work)
 {
     const std::lock_guard lock(m_lock);
-    m_betweenPieces = std::move(work);
+    m_betweenPieces.Set(std::move(work));
 }
 
 // An exception must not leave the thread: 32-bit GCC cannot unwind through the system's frame that started it.
@@ -141,15 +93,13 @@ void ReadAhead::Fill() noexcept
             Piece& piece = m_ring[m_filled % m_pieces];
             lock.unlock();
             piece.size = m_source({m_made.get(), m_pieceSize});
-            Streamed(piece.bytes + kRoomBefore, m_made.get(), piece.size);
+            StreamedCopy(piece.bytes + kRoomBefore, m_made.get(), piece.size);
             lock.lock();
             if (piece.size == 0)
                 break;
             ++m_filled;
-            m_workDue = m_betweenPieces != nullptr;
             m_filledOne.WakeOne();
-            if (!m_readerWaits)
-                DoDueWork(lock);
+            m_betweenPieces.PieceMade(lock);
         }
     }
     catch (...)
@@ -169,30 +119,15 @@ ReadAhead::Piece* ReadAhead::NextPiece(size_t ahead)
     const auto ready = [&] { return m_filled > m_read + ahead || m_sourceDone; };
     if (!ready())
     {
-        DoDueWork(lock);
-        m_readerWaits = true;
+        m_betweenPieces.ReaderWaits(lock);
         m_filledOne.Wait(lock, ready);
-        m_readerWaits = false;
+        m_betweenPieces.ReaderGoesOn();
     }
     if (m_filled > m_read + ahead)
         return &m_ring[(m_read + ahead) % m_pieces];
     if (m_fault)
         std::rethrow_exception(m_fault);
     return nullptr;
-}
-
-// The work is left to a reader that waits for pieces, and otherwise done as each is made: the thread that is ahead
-// takes it. Called with the lock held, which it lets go while it works.
-void ReadAhead::DoDueWork(std::unique_lock<SlimLock>& lock)
-{
-    if (!m_workDue || m_working)
-        return;
-    m_workDue = false;
-    m_working = true;
-    lock.unlock();
-    m_betweenPieces();
-    lock.lock();
-    m_working = false;
 }
 
 // The source is woken once half the ring is free, not for each piece: a wake costs a switch of threads.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/Bytes.h"
-#include "parse/SlimLock.h"
+#include "core/Processor.h"
+#include "parse/SpinThenSleep.h"
+#include "parse/WorkBetweenPieces.h"
+#include "system/SlimLock.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
-#include <new>
 #include <span>
 #include <thread>
 
@@ -22,8 +24,6 @@ public:
     static constexpr size_t kPieces = 4;
     // Room before each piece, where a reader may join what it kept of the piece before to this one.
     static constexpr size_t kRoomBefore = 4096;
-    // What the streaming stores that copy a piece into the ring need of where it goes.
-    static constexpr size_t kPieceAlignment = 16;
 
     // The ring and the thread, which tests vary.
     struct Setup
@@ -52,9 +52,7 @@ public:
     // Empty at the end, when `kept` stays good. Throws as Read does.
     std::span<char> NextJoinedTo(ByteView kept);
 
-    // Gives work to do between pieces, such as making ready memory that the reader will need: the thread does it after
-    // a piece, unless the reader waits for that piece, when the reader does it before it next waits. It runs on one
-    // thread at a time, not always once for each piece. It is given once, and must not throw.
+    // Gives work to do between pieces, for whichever thread is ahead; see WorkBetweenPieces.
     void BetweenPieces(std::function<void()> work);
 
 private:
@@ -64,42 +62,30 @@ private:
         size_t size;
     };
 
-    // The ring's memory, aligned for the streaming stores: a 32-bit C runtime's malloc promises only 8 bytes, and the
-    // compiler's new of an aligned type asks for more only beyond 16.
-    struct AlignedDelete
-    {
-        void operator()(char* bytes) const { ::operator delete[](bytes, std::align_val_t{kPieceAlignment}); }
-    };
-
-    static std::unique_ptr<char[], AlignedDelete> NewRingBytes(size_t size);
     static std::thread StartThread(ReadAhead& ahead) { return std::thread(&ReadAhead::Fill, &ahead); }
 
     void Fill() noexcept;
     Piece* NextPiece(size_t ahead);
     void Release();
-    void DoDueWork(std::unique_lock<SlimLock>& lock);
 
     std::function<size_t(std::span<char>)> m_source;
     const size_t m_pieces;
     const size_t m_pieceSize;
     std::unique_ptr<char[]> m_made; // where the source makes a piece, which stays in the thread's cache while made
-    std::unique_ptr<char[], AlignedDelete> m_ringBytes;
+    StreamedBytes m_ringBytes;      // each piece is copied there with streaming stores
     std::unique_ptr<Piece[]> m_ring;
     size_t m_readFrom = 0;    // in the piece being read, which is the reader's alone
     bool m_handedOut = false; // the piece being read was handed out whole, and is kept until the next call
 
     SlimLock m_lock;
-    SlimCondition m_filledOne; // or the source is done
-    SlimCondition m_freedHalf; // or the reader is gone
+    SpinThenSleep m_filledOne; // or the source is done
+    SpinThenSleep m_freedHalf; // or the reader is gone
     size_t m_filled = 0;       // pieces, counted from the start
     size_t m_read = 0;
     bool m_sourceDone = false;
     bool m_stopping = false;
     std::exception_ptr m_fault;
-    std::function<void()> m_betweenPieces;
-    bool m_workDue = false; // a piece was made since the work was last begun
-    bool m_working = false;
-    bool m_readerWaits = false;
+    WorkBetweenPieces m_betweenPieces;
     std::thread m_thread; // last, for it starts on what comes before
 };
 } // namespace QE

@@ -161,7 +161,7 @@ public:
             });
         });
         m_package.Read(sheetPath, [this](XmlReader& xml) {
-            xml.WhileUnpacking([this] { m_sheet.PrepareMemory(); });
+            xml.BetweenPieces([this] { m_sheet.PrepareMemory(); });
             xml.ForEachChild("sheetData", [&] { xml.ForEachChild("row", [&] { ReadRow(xml); }); });
         });
         return std::move(m_sheet);

@@ -59,8 +59,8 @@ public:
     }
     ByteView TakeUntil(ByteView end);
 
-    // Work between the pieces of a large file, for whichever thread is ahead; see ReadAhead::BetweenPieces.
-    void WhileUnpacking(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
+    // Work between the pieces of a large file, for whichever thread is ahead; see WorkBetweenPieces.
+    void BetweenPieces(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
 
     // Unpacks what is left, for only then is the file's checksum known to be right.
     void Drain();

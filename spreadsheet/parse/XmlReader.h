@@ -62,8 +62,8 @@ public:
     // Reads the current element's text.
     TextView Content();
 
-    // Work for the thread that unpacks a large file, after each piece.
-    void WhileUnpacking(std::function<void()> work) { m_input.WhileUnpacking(std::move(work)); }
+    // Work between the pieces of a large file, for whichever thread is ahead; see WorkBetweenPieces.
+    void BetweenPieces(std::function<void()> work) { m_input.BetweenPieces(std::move(work)); }
 
     void Finish() { m_input.Drain(); }
 

@@ -61,7 +61,7 @@ public:
     [[nodiscard]] bool ReadsAhead() const { return m_ahead != nullptr; }
     std::span<char> NextJoinedTo(ByteView kept) { return m_ahead->NextJoinedTo(kept); }
 
-    // Work between the pieces of a large entry, for whichever thread is ahead; see ReadAhead::BetweenPieces.
+    // Work between the pieces of a large entry, for whichever thread is ahead; see WorkBetweenPieces.
     void BetweenPieces(std::function<void()> work)
     {
         if (m_ahead)

@@ -297,7 +297,7 @@ TEST(ReadAhead, AlignsEveryPieceOfEveryRing)
             size_t misaligned = 0;
             for (std::span<char> piece; !(piece = stream.NextJoinedTo({})).empty();)
             {
-                misaligned += reinterpret_cast<uintptr_t>(piece.data()) % ReadAhead::kPieceAlignment != 0;
+                misaligned += reinterpret_cast<uintptr_t>(piece.data()) % kStreamedAlignment != 0;
                 read.append(piece.data(), piece.size());
             }
             EXPECT_EQ(misaligned, 0U) << pieces << " pieces of " << pieceSize << " bytes";
