@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/ReadyBlock.h"
 #include "core/Refusal.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -21,21 +21,6 @@ template <class Cell>
 class Grid
 {
 public:
-    Grid() = default;
-    Grid(Grid&& other) noexcept { *this = std::move(other); }
-    Grid& operator=(Grid&& other) noexcept
-    {
-        m_blocks = std::move(other.m_blocks);
-        m_rows = other.m_rows;
-        m_columns = other.m_columns;
-        m_stride = other.m_stride;
-        m_blockShift = other.m_blockShift;
-        m_fullBlock = other.m_fullBlock.load();
-        delete m_prepared.exchange(other.m_prepared.exchange(nullptr));
-        return *this;
-    }
-    ~Grid() { delete m_prepared.load(); }
-
     [[nodiscard]] uint32_t Rows() const { return m_rows; }
     [[nodiscard]] uint32_t Columns() const { return m_columns; }
 
@@ -54,16 +39,16 @@ public:
         return m_blocks[row >> m_blockShift][Offset(row) + column];
     }
 
-    // Makes the block that the grid takes next ready, zeroed, on the calling thread, so that the faults of its fresh
-    // pages fall there; see TextPool::PrepareBlock. One thread may call it while another reaches cells.
+    // Makes the block that the grid takes next ready, zeroed, on the calling thread; see ReadyBlock. One thread may
+    // call it while another reaches cells.
     void PrepareBlock() noexcept
     {
-        const size_t cells = m_fullBlock.load(std::memory_order_acquire);
-        if (cells == 0 || m_prepared.load(std::memory_order_acquire))
+        const size_t cells = m_prepared.Wanted();
+        if (cells == 0 || m_prepared.IsReady())
             return;
         try
         {
-            m_prepared.store(new std::vector<Cell>(cells), std::memory_order_release);
+            m_prepared.Offer(std::make_unique<std::vector<Cell>>(cells));
         }
         catch (const std::bad_alloc&)
         {
@@ -90,7 +75,7 @@ private:
     {
         const size_t blocks = ((rows - 1) >> m_blockShift) + 1;
         const size_t fullBlock = (size_t{1} << m_blockShift) * m_stride;
-        m_fullBlock.store(fullBlock, std::memory_order_release);
+        m_prepared.Want(fullBlock);
         while (m_blocks.size() < blocks)
         {
             if (!m_blocks.empty())
@@ -108,7 +93,7 @@ private:
     // The block that was made ready, if it is of this size, or an empty one with room for so many cells.
     std::vector<Cell> NewBlock(size_t fullBlock)
     {
-        const std::unique_ptr<std::vector<Cell>> prepared(m_prepared.exchange(nullptr, std::memory_order_acquire));
+        const std::unique_ptr<std::vector<Cell>> prepared = m_prepared.Take();
         if (prepared && prepared->size() == fullBlock)
             return std::move(*prepared);
         std::vector<Cell> block;
@@ -134,8 +119,7 @@ private:
     uint32_t m_rows = 0;
     uint32_t m_columns = 0;
     uint32_t m_stride = 0;
-    uint32_t m_blockShift = 0;                           // of the rows in a block
-    std::atomic<size_t> m_fullBlock{0};                  // the cells of a block, once there is one
-    std::atomic<std::vector<Cell>*> m_prepared{nullptr}; // owned
+    uint32_t m_blockShift = 0;                // of the rows in a block
+    ReadyBlock<std::vector<Cell>> m_prepared; // wanted of the size of a full block
 };
 } // namespace QE

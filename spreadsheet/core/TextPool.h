@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/ReadyBlock.h"
 #include "core/Text.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,11 +18,6 @@ public:
     using Key = uint32_t;
     static constexpr Key kEmpty = 0; // what a new cell of a grid holds
     static constexpr size_t kMaxCharacters = 100'000'000;
-
-    TextPool() = default;
-    TextPool(TextPool&& other) noexcept;
-    TextPool& operator=(TextPool&& other) noexcept;
-    ~TextPool();
 
     // Keeps a terminated copy that lives as long as the pool. The empty text is not kept.
     Key Add(TextView text)
@@ -46,9 +41,8 @@ public:
 
     const char16_t* Keep(TextView text) { return At(Add(text)); }
 
-    // Makes the block that the pool takes next ready on the calling thread, so that the faults of its fresh pages fall
-    // there: on a virtual machine they cost a few microseconds each, a sixth of the time of reading a large sheet. One
-    // thread may call it while another adds texts.
+    // Makes the block that the pool takes next ready on the calling thread; see ReadyBlock. One thread may call it
+    // while another adds texts.
     void PrepareBlock() noexcept;
 
 private:
@@ -91,6 +85,6 @@ private:
 
     std::vector<Block> m_blocks;
     size_t m_characters = 0;
-    std::atomic<char16_t*> m_prepared{nullptr}; // a block of kBlockSize, owned
+    ReadyBlock<char16_t[]> m_prepared; // of kBlockSize
 };
 } // namespace QE
