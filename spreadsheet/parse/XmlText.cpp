@@ -30,8 +30,8 @@ bool IsHigh(char c)
     return static_cast<uint8_t>(c) >= 0x80;
 }
 
-// The value of a hexadecimal or decimal digit, or 16 for any other character.
-uint32_t DigitValue(char c)
+// The value of a hexadecimal digit, or 16 for any other character.
+uint32_t HexDigitValue(char c)
 {
     constexpr uint32_t kNoDigit = 16;
     constexpr uint32_t kTen = 10;
@@ -44,14 +44,15 @@ uint32_t DigitValue(char c)
 
 constexpr uint32_t kNoCharacter = ~uint32_t{0};
 
-// The code that the digits spell, or kNoCharacter.
-template <uint32_t kBase>
-uint32_t CodeOf(ByteView digits)
+// The code that the hexadecimal digits spell, or kNoCharacter.
+uint32_t HexCode(ByteView digits)
 {
+    constexpr uint32_t kBase = 16;
+
     uint32_t code = digits.empty() ? kNoCharacter : 0;
     for (const char c : digits)
     {
-        const uint32_t digit = kBase == 10 ? static_cast<uint8_t>(c - '0') : DigitValue(c);
+        const uint32_t digit = HexDigitValue(c);
         code = code * kBase + digit;
         if (digit >= kBase || code > kLastCharacter)
             return kNoCharacter;
@@ -59,15 +60,12 @@ uint32_t CodeOf(ByteView digits)
     return code;
 }
 
-// "#38" or "#x26": most references in a sheet are numbers, which spell the text of scripts that an exporter did not
-// write out in UTF-8.
+// "#x26". A decimal reference that WriteReferenceAt did not take is no character.
 template <typename Char>
 Char* WriteCharacterReference(Char* out, ByteView reference)
 {
-    const uint32_t code =
-        reference.starts_with("#x") ? CodeOf<16>(reference.substr(2)) : CodeOf<10>(reference.substr(1));
-    out = WriteCodePoint(out, code); // refuses kNoCharacter
-    Require(out != nullptr, "not a character");
+    out = reference.starts_with("#x") ? WriteCodePoint(out, HexCode(reference.substr(2))) : nullptr;
+    Require(out != nullptr, "not a character"); // WriteCodePoint refuses kNoCharacter
     return out;
 }
 
@@ -91,12 +89,10 @@ Char* WriteReference(Char* out, ByteView reference)
 
 constexpr size_t kFiveDigitReference = ByteView("&#54861;").size();
 
-// Writes the reference whose '&' stands at `at`, and moves `at` past its ';'. Most references in a sheet are decimal
-// character references: one of five digits, the form of every Hangul syllable and of the common Chinese characters,
-// is read without a loop, and any other decimal one in one pass. What these do not take is read again as any
-// reference.
-template <typename Char>
-Char* WriteReferenceAt(Char* out, ByteView raw, size_t& at)
+// The code of the decimal character reference whose '&' stands at `at`, which it moves past the ';', or kNoCharacter.
+// Most references in a sheet are such: they spell the text of scripts that an exporter did not write out in UTF-8.
+// One of five digits, the form of every Hangul syllable and of the common Chinese characters, is read without a loop.
+uint32_t ReadDecimalReference(ByteView raw, size_t& at)
 {
     if (const ByteView reference = raw.substr(at, kFiveDigitReference);
         reference.size() == kFiveDigitReference && reference[1] == '#' && reference.back() == ';')
@@ -105,27 +101,33 @@ Char* WriteReferenceAt(Char* out, ByteView raw, size_t& at)
         const uint32_t first = digit(2), second = digit(3), third = digit(4), fourth = digit(5), fifth = digit(6);
         if (first < 10 && second < 10 && third < 10 && fourth < 10 && fifth < 10)
         {
-            out = WriteCodePoint(out, (((first * 10 + second) * 10 + third) * 10 + fourth) * 10 + fifth);
-            Require(out != nullptr, "not a character");
             at += kFiveDigitReference;
-            return out;
+            return (((first * 10 + second) * 10 + third) * 10 + fourth) * 10 + fifth;
         }
     }
 
     const size_t digits = at + 2;
-    if (digits < raw.size() && raw[at + 1] == '#')
+    if (digits >= raw.size() || raw[at + 1] != '#')
+        return kNoCharacter;
+    uint32_t code = 0;
+    size_t end = digits;
+    for (; end < raw.size() && raw[end] >= '0' && raw[end] <= '9' && code <= kLastCharacter; ++end)
+        code = code * 10 + static_cast<uint32_t>(raw[end] - '0');
+    if (end == digits || end == raw.size() || raw[end] != ';' || code > kLastCharacter)
+        return kNoCharacter;
+    at = end + 1;
+    return code;
+}
+
+// Writes the reference whose '&' stands at `at`, and moves `at` past its ';'.
+template <typename Char>
+Char* WriteReferenceAt(Char* out, ByteView raw, size_t& at)
+{
+    if (const uint32_t code = ReadDecimalReference(raw, at); code != kNoCharacter)
     {
-        uint32_t code = 0;
-        size_t end = digits;
-        for (; end < raw.size() && raw[end] >= '0' && raw[end] <= '9' && code <= kLastCharacter; ++end)
-            code = code * 10 + static_cast<uint32_t>(raw[end] - '0');
-        if (end > digits && end < raw.size() && raw[end] == ';' && code <= kLastCharacter)
-        {
-            out = WriteCodePoint(out, code);
-            Require(out != nullptr, "not a character");
-            at = end + 1;
-            return out;
-        }
+        out = WriteCodePoint(out, code);
+        Require(out != nullptr, "not a character");
+        return out;
     }
     const size_t end = FindByte(raw, ';', at + 1);
     Require(end != ByteView::npos, "a reference is cut off");
