@@ -1,4 +1,5 @@
-// Little-endian fields in and out of byte strings.
+// Bytes and views of them, and what the parsers and writers do with them everywhere: cut, search and compare them, and
+// read and write their little-endian fields.
 #pragma once
 
 #include "core/Refusal.h"
@@ -53,14 +54,36 @@ inline size_t FindByte(ByteView bytes, char c, size_t from)
     return ByteView::npos;
 }
 
-// Whether two short runs of bytes, such as names, are the same. They are compared without a call: under Wine, the C
-// library's memcmp costs more than the few bytes of a name.
-inline bool SameBytes(ByteView left, ByteView right)
+// Whether the bytes go on at `at` with the expected ones, such as a name or a piece of markup. They are compared a word
+// at a time, the last word overlapping the one before it, so that no loop runs over the bytes that are left and no call
+// is made: under Wine, the C library's memcmp costs more than the few bytes of a name.
+QE_VIEWS_IN_REGISTERS bool ContinuesWith(ByteView bytes, size_t at, ByteView expected)
 {
-    if (left.size() != right.size())
+    constexpr size_t kWord = sizeof(uint64_t);
+    constexpr size_t kHalf = sizeof(uint32_t);
+
+    const size_t size = expected.size();
+    if (bytes.size() - at < size)
         return false;
-    for (size_t i = 0; i < left.size(); ++i)
-        if (left[i] != right[i])
+    const char* const have = bytes.data() + at;
+    const auto same = [&](size_t from, size_t width) {
+        uint64_t left = 0;
+        uint64_t right = 0;
+        std::memcpy(&left, have + from, width);
+        std::memcpy(&right, expected.data() + from, width);
+        return left == right;
+    };
+    if (size >= kWord)
+    {
+        for (size_t from = 0; from + kWord < size; from += kWord)
+            if (!same(from, kWord))
+                return false;
+        return same(size - kWord, kWord);
+    }
+    if (size >= kHalf)
+        return same(0, kHalf) && same(size - kHalf, kHalf);
+    for (size_t i = 0; i < size; ++i)
+        if (have[i] != expected[i])
             return false;
     return true;
 }

@@ -21,6 +21,12 @@ constexpr bool IsSurrogate(uint32_t code)
     return code >= kHighSurrogates && code <= kLastSurrogate;
 }
 
+// The first of a pair.
+constexpr bool IsHighSurrogate(uint32_t code)
+{
+    return code >= kHighSurrogates && code < kLowSurrogates;
+}
+
 // Writes the character and answers where it ends, or null for a number that is no character. It takes at most two
 // units of UTF-16 and four bytes of UTF-8.
 inline char16_t* WriteCodePoint(char16_t* out, uint32_t code)

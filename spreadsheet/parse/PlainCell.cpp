@@ -32,53 +32,12 @@ bool IsPlainValue(char c)
     return kPlainValue[static_cast<uint8_t>(c)];
 }
 
-// Passes over `text` where the bytes go on with it. It is compared eight bytes at a time, which compiles to a load
-// and a comparison each: a longer comparison may call the C library, which costs more than these few bytes.
-template <size_t kSize>
-bool Accept(ByteView bytes, size_t& at, const char (&text)[kSize])
+// Passes over the text where the bytes go on with it.
+QE_VIEWS_IN_REGISTERS bool Accept(ByteView bytes, size_t& at, ByteView text)
 {
-    constexpr size_t kLength = kSize - 1;
-    constexpr size_t kWord = 8;
-
-    if (bytes.size() - at < kLength)
+    if (!ContinuesWith(bytes, at, text))
         return false;
-    for (size_t i = 0; i < kLength; i += kWord)
-        if (std::memcmp(bytes.data() + at + i, text + i, std::min(kWord, kLength - i)) != 0)
-            return false;
-    at += kLength;
-    return true;
-}
-
-// Whether the bytes go on at `at` with the expected ones. They are compared a word at a time, the last word
-// overlapping the one before it, so that no loop runs over the bytes that are left, and no call is made.
-QE_VIEWS_IN_REGISTERS bool Continues(ByteView bytes, size_t at, ByteView expected)
-{
-    constexpr size_t kWord = sizeof(uint64_t);
-    constexpr size_t kHalf = sizeof(uint32_t);
-
-    const size_t size = expected.size();
-    if (bytes.size() - at < size)
-        return false;
-    const char* const have = bytes.data() + at;
-    const auto same = [&](size_t from, size_t width) {
-        uint64_t left = 0;
-        uint64_t right = 0;
-        std::memcpy(&left, have + from, width);
-        std::memcpy(&right, expected.data() + from, width);
-        return left == right;
-    };
-    if (size >= kWord)
-    {
-        for (size_t from = 0; from + kWord < size; from += kWord)
-            if (!same(from, kWord))
-                return false;
-        return same(size - kWord, kWord);
-    }
-    if (size >= kHalf)
-        return same(0, kHalf) && same(size - kHalf, kHalf);
-    for (size_t i = 0; i < size; ++i)
-        if (have[i] != expected[i])
-            return false;
+    at += text.size();
     return true;
 }
 } // namespace
@@ -156,17 +115,17 @@ size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& 
     size_t at = 0;
     while (at < bytes.size() && IsBlank(bytes[at]))
         ++at;
-    if (!Continues(bytes, at, head))
+    if (!ContinuesWith(bytes, at, head))
         return 0;
     const size_t value = at += head.size();
     while (at < bytes.size() && IsPlainValue(bytes[at]))
         ++at;
     const size_t valueEnd = at;
-    if (!Continues(bytes, at, middle))
+    if (!ContinuesWith(bytes, at, middle))
         return 0;
     const size_t text = at += middle.size();
     at = FindByte(bytes, '<', at);
-    if (at == ByteView::npos || !Continues(bytes, at, tail))
+    if (at == ByteView::npos || !ContinuesWith(bytes, at, tail))
         return 0;
 
     cell.attributeCount = kept.attributeCount;

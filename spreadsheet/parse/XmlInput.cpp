@@ -9,15 +9,10 @@ namespace QE
 {
 namespace
 {
-// Large pieces spare zlib most of the copying into its window, and still fit in the cache.
-constexpr size_t kPieceSize = 0x20000;
+// A small entry is unpacked a piece of a large one's size at a time.
+constexpr size_t kPieceSize = ReadAhead::kPieceSize;
 // Room beyond a piece for what was peeked at before it, which is mostly the start of one tag.
 constexpr size_t kPeekRoom = kPieceSize / 16;
-
-constexpr bool IsHighSurrogate(char16_t c)
-{
-    return c >= kHighSurrogates && c < kLowSurrogates;
-}
 } // namespace
 
 bool XmlInput::Accept(ByteView text)

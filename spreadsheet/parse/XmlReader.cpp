@@ -176,7 +176,7 @@ void XmlReader::ReadEndTag()
     const ByteView open = ByteView(m_openNames).substr(m_openNames.size() - m_openSizes.back());
     // Mostly the name follows the slash as it stood in the start tag, and the tag ends after it.
     if (const ByteView rest = m_input.Rest();
-        rest.size() > open.size() + 1 && SameBytes(rest.substr(1, open.size()), open) && rest[open.size() + 1] == '>')
+        rest.size() > open.size() + 1 && ContinuesWith(rest, 1, open) && rest[open.size() + 1] == '>')
         m_input.Take(open.size() + 2);
     else
     {

@@ -43,7 +43,7 @@ public:
     void ForEachChild(ByteView name, auto visit)
     {
         ForEachChild([&](ByteView child) {
-            if (SameBytes(child, name))
+            if (child.size() == name.size() && ContinuesWith(child, 0, name))
                 visit();
         });
     }

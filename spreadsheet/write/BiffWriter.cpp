@@ -1,17 +1,11 @@
 #include "write/BiffWriter.h"
 
+#include "core/Unicode.h"
+
 #include <utility>
 
 namespace QE
 {
-namespace
-{
-bool StartsAPair(char16_t c)
-{
-    return c >= 0xD800 && c < 0xDC00;
-}
-} // namespace
-
 void BiffWriter::Add(Biff::Record record, const ByteWriter& fields)
 {
     m_stream.U16(static_cast<uint16_t>(record)).U16(fields.Size()).Append(fields.View());
@@ -54,7 +48,7 @@ void BiffWriter::AddSharedTexts(std::span<const TextView> texts, size_t uses)
         while (text.size() * sizeof(char16_t) > room())
         {
             const size_t fitting = room() / sizeof(char16_t);
-            const size_t count = StartsAPair(text[fitting - 1]) ? fitting - 1 : fitting;
+            const size_t count = IsHighSurrogate(text[fitting - 1]) ? fitting - 1 : fitting;
             fields.Utf16(text.substr(0, count));
             text.remove_prefix(count);
             flush();

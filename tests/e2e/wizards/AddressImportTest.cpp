@@ -133,34 +133,36 @@ TEST_F(AddressImport, ReadsOurOwnAndAPortalsAndAPhonesSampleFile)
         return Query("SELECT path, mobile, office, home, company, address, email FROM contact WHERE name = ?", {name});
     };
 
+    struct Source
+    {
+        int radio;
+        const char* question; // asked before the file is picked, if any
+        const char* file;
+        const char* title;
+        const char* rows;       // the checks of the rows after step 1, where they are looked at
+        const char* screenshot; // of those rows
+        const char* registered;
+    };
+    const Source sources[] = {
+        {IDC_SOURCE_OWN, nullptr, "address-book.csv", "주소록 가저오기", nullptr, nullptr, "개수: 5"},
+        {IDC_SOURCE_PORTAL, "모라주소록을 CSV 또는 XLS로", "portal-contacts.csv", "모라 주소록 가져오기", "-xxx",
+         "wizard-portal", "개수: 3"},
+        {IDC_SOURCE_PHONE, "휴대폰 제조사에서", "phone-contacts.csv", "휴대폰 주소록 가져오기", nullptr, nullptr,
+         "개수: 3"},
+    };
     Host host;
-    EXPECT_EQ(host.Run(host.ZUP_ExcelExternalImport, WizardUser()
-                                                         .ChooseSource(IDC_SOURCE_OWN)
-                                                         .Open(BuiltFile("address-book.csv"))
-                                                         .Do(TitleIs("주소록 가저오기"))
-                                                         .Next()
-                                                         .Next()
-                                                         .Finish("개수: 5")),
-              1);
-    EXPECT_EQ(host.Run(host.ZUP_ExcelExternalImport, WizardUser()
-                                                         .ChooseSource(IDC_SOURCE_PORTAL)
-                                                         .Answer("모라주소록을 CSV 또는 XLS로", IDYES)
-                                                         .Open(BuiltFile("portal-contacts.csv"))
-                                                         .Do(TitleIs("모라 주소록 가져오기"))
-                                                         .Do(RowsAre("-xxx", "wizard-portal"))
-                                                         .Next()
-                                                         .Next()
-                                                         .Finish("개수: 3")),
-              1);
-    EXPECT_EQ(host.Run(host.ZUP_ExcelExternalImport, WizardUser()
-                                                         .ChooseSource(IDC_SOURCE_PHONE)
-                                                         .Answer("휴대폰 제조사에서", IDYES)
-                                                         .Open(BuiltFile("phone-contacts.csv"))
-                                                         .Do(TitleIs("휴대폰 주소록 가져오기"))
-                                                         .Next()
-                                                         .Next()
-                                                         .Finish("개수: 3")),
-              1);
+    for (const auto& [radio, question, file, title, rows, screenshot, registered] : sources)
+    {
+        WizardUser user;
+        user.ChooseSource(radio);
+        if (question)
+            user.Answer(question, IDYES);
+        user.Open(BuiltFile(file)).Do(TitleIs(title));
+        if (rows)
+            user.Do(RowsAre(rows, screenshot));
+        user.Next().Next().Finish(registered);
+        EXPECT_EQ(host.Run(host.ZUP_ExcelExternalImport, user), 1) << file;
+    }
 
     EXPECT_THAT(stored("노을빛"), ElementsAre(Row{"동호회", "01055550311", "025550311", "0315550311", "빛고을출판",
                                                   "경기 고양시 호수로 12", "noeul@example.com"}));
