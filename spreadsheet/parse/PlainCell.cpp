@@ -71,7 +71,6 @@ size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
 
     cell.text.reset();
     cell.inlineText = false;
-    cell.shape = 0;
     if (Accept(bytes, at, "/>"))
         return at;
     if (!Accept(bytes, at, ">"))
@@ -93,25 +92,61 @@ size_t ReadPlainCell(ByteView bytes, PlainCell& cell)
 // A cell of a column that has no shape yet, or whose shape it is the second in a row to miss, becomes its shape.
 size_t PlainCellReader::ReadAndKeep(ByteView bytes, size_t column, PlainCell& cell)
 {
+    cell.shapeType = nullptr;
     const size_t size = ReadPlainCell(bytes, cell);
     if (size > 0 && cell.attributeCount > 0 && cell.text && column < kMaxShapes)
     {
-        // Room for every shape at once, so that none moves: its views point into its own markup.
-        m_shapes.reserve(kMaxShapes);
-        if (column >= m_shapes.size())
-            m_shapes.resize(column + 1);
-        Keep(bytes, size, cell, m_shapes[column]);
+        if (column >= m_columns.size())
+            m_columns.resize(column + 1);
+        Column& kept = m_columns[column];
+        kept = {CellShape(bytes, size, cell), std::nullopt, false};
+        cell.shapeType = &kept.type;
     }
     return size;
 }
 
-// The first attribute's value ends where the middle begins, with its closing quote, for it holds no quote.
-size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& cell) const
+// The cell begins with "<c " and its first attribute's name, after any blanks. Its attributes and text are views of
+// the bytes.
+CellShape::CellShape(ByteView bytes, size_t size, const PlainCell& cell)
+    : m_attributeCount(cell.attributeCount), m_inlineText(cell.inlineText)
 {
-    const ByteView head = shape.head;
-    const ByteView middle = shape.middle;
-    const ByteView tail = shape.tail;
-    const PlainCell& kept = shape.cell;
+    constexpr size_t kNameAt = ByteView("<c ").size();
+
+    const auto offset = [&](ByteView part) { return static_cast<size_t>(part.data() - bytes.data()); };
+    const size_t value = offset(cell.attributes[0].value);
+    const size_t valueEnd = value + cell.attributes[0].value.size();
+    const size_t text = offset(*cell.text);
+    const size_t textEnd = text + cell.text->size();
+    const size_t start = offset(cell.attributes[0].name) - kNameAt;
+
+    m_markup.assign(bytes.substr(start, value - start));
+    m_middleAt = m_markup.size();
+    m_markup.append(bytes.substr(valueEnd, text - valueEnd));
+    m_tailAt = m_markup.size();
+    m_markup.append(bytes.substr(textEnd, size - textEnd));
+
+    // The first attribute's name stands in the head, the others in the middle.
+    const auto at = [](size_t place, ByteView part) {
+        return std::pair(static_cast<uint32_t>(place), static_cast<uint32_t>(part.size()));
+    };
+    const auto [firstName, firstNameSize] = at(kNameAt, cell.attributes[0].name);
+    m_attributes[0] = {firstName, firstNameSize, 0, 0};
+    for (size_t i = 1; i < m_attributeCount; ++i)
+    {
+        const auto moved = [&](ByteView part) { return at(m_middleAt + offset(part) - valueEnd, part); };
+        const auto [name, nameSize] = moved(cell.attributes[i].name);
+        const auto [valueAt, valueSize] = moved(cell.attributes[i].value);
+        m_attributes[i] = {name, nameSize, valueAt, valueSize};
+    }
+}
+
+// The first attribute's value ends where the middle begins, with its closing quote, for it holds no quote.
+size_t CellShape::ReadLike(ByteView bytes, PlainCell& cell) const
+{
+    const char* const markup = m_markup.data();
+    const ByteView head(markup, m_middleAt);
+    const ByteView middle(markup + m_middleAt, m_tailAt - m_middleAt);
+    const ByteView tail(markup + m_tailAt, m_markup.size() - m_tailAt);
     size_t at = 0;
     while (at < bytes.size() && IsBlank(bytes[at]))
         ++at;
@@ -128,49 +163,16 @@ size_t PlainCellReader::ReadLike(ByteView bytes, const Shape& shape, PlainCell& 
     if (at == ByteView::npos || !ContinuesWith(bytes, at, tail))
         return 0;
 
-    cell.attributeCount = kept.attributeCount;
-    cell.attributes[0] = {kept.attributes[0].name, bytes.substr(value, valueEnd - value)};
-    for (size_t i = 1; i < cell.attributeCount; ++i)
-        cell.attributes[i] = kept.attributes[i];
-    cell.text = bytes.substr(text, at - text);
-    cell.inlineText = kept.inlineText;
-    cell.shape = kept.shape;
-    return at + tail.size();
-}
-
-// The cell begins with "<c " and its first attribute's name, after any blanks.
-void PlainCellReader::Keep(ByteView bytes, size_t size, const PlainCell& cell, Shape& shape)
-{
-    constexpr size_t kNameAt = ByteView("<c ").size();
-
-    const auto offset = [&](ByteView part) { return static_cast<size_t>(part.data() - bytes.data()); };
-    const size_t value = offset(cell.attributes[0].value);
-    const size_t valueEnd = value + cell.attributes[0].value.size();
-    const size_t text = offset(*cell.text);
-    const size_t textEnd = text + cell.text->size();
-    const size_t start = offset(cell.attributes[0].name) - kNameAt;
-
-    shape.markup.assign(bytes.substr(start, value - start));
-    shape.markup.append(bytes.substr(valueEnd, text - valueEnd));
-    shape.markup.append(bytes.substr(textEnd, size - textEnd));
-    const ByteView markup = shape.markup;
-    shape.head = markup.substr(0, value - start);
-    shape.middle = markup.substr(shape.head.size(), text - valueEnd);
-    shape.tail = markup.substr(shape.head.size() + shape.middle.size());
-    shape.missed = false;
-    // The views of the attributes are moved into the markup: the first's name stands in the head, the others in the
-    // middle.
-    shape.cell = cell;
-    shape.cell.shape = ++m_kept;
-    shape.cell.attributes[0].name = ByteView(shape.markup).substr(kNameAt, cell.attributes[0].name.size());
-    const size_t middleAt = shape.head.size();
-    for (size_t i = 1; i < cell.attributeCount; ++i)
+    const auto view = [&](uint32_t place, uint32_t size) { return ByteView(markup + place, size); };
+    cell.attributeCount = m_attributeCount;
+    cell.attributes[0] = {view(m_attributes[0].name, m_attributes[0].nameSize), bytes.substr(value, valueEnd - value)};
+    for (size_t i = 1; i < m_attributeCount; ++i)
     {
-        PlainCell::Attribute& attribute = shape.cell.attributes[i];
-        const auto moved = [&](ByteView part) {
-            return ByteView(shape.markup).substr(middleAt + offset(part) - valueEnd, part.size());
-        };
-        attribute = {moved(attribute.name), moved(attribute.value)};
+        const AttributeAt& kept = m_attributes[i];
+        cell.attributes[i] = {view(kept.name, kept.nameSize), view(kept.value, kept.valueSize)};
     }
+    cell.text = bytes.substr(text, at - text);
+    cell.inlineText = m_inlineText;
+    return at + tail.size();
 }
 } // namespace QE

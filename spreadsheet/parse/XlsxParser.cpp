@@ -86,29 +86,12 @@ Text FromIsoDate(TextView iso)
     return time == u"00:00:00" ? Text(date) : Text(date).append(u" ").append(time);
 }
 
-// What a cell's type says of its value.
-enum class ValueKind
-{
-    Number, // or an error such as #N/A
-    Shared,
-    Text,
-    Boolean,
-    Date,
-};
-
-// What a cell's attributes say of its value.
-struct CellType
-{
-    ValueKind kind = ValueKind::Number;
-    uint32_t style = 0;
-};
-
 ValueKind KindOf(ByteView type)
 {
     if (type == "s")
         return ValueKind::Shared;
     if (type == "str" || type == "inlineStr")
-        return ValueKind::Text;
+        return ValueKind::String;
     if (type == "b")
         return ValueKind::Boolean;
     return type == "d" ? ValueKind::Date : ValueKind::Number;
@@ -261,7 +244,7 @@ private:
              taken += size)
         {
             const CellType type = ReadPlainCellType();
-            if (m_plain.text && (m_plain.inlineText || type.kind == ValueKind::Text))
+            if (m_plain.text && (m_plain.inlineText || type.kind == ValueKind::String))
                 SetPlainText(*m_plain.text);
             else if (m_plain.text)
                 SetPlainValue(type, *m_plain.text);
@@ -270,31 +253,25 @@ private:
         return taken;
     }
 
-    // Cells read like the same shape, and that begin with their reference, have the same type, which need not be read
-    // again: it is kept by the column in which the cell was expected.
+    // The cells of a shape whose first attribute is their reference, and no other is, have the same type, which the
+    // shape keeps once it is read.
     CellType ReadPlainCellType()
     {
         const std::span<const PlainCell::Attribute> attributes =
             std::span(m_plain.attributes).first(m_plain.attributeCount);
-        const uint32_t column = m_next.column;
-        KnownType* const known = column < m_knownTypes.size() ? &m_knownTypes[column] : nullptr;
-        if (known && m_plain.shape != 0 && known->shape == m_plain.shape)
+        std::optional<CellType>* const shapeType = m_plain.shapeType;
+        if (shapeType && *shapeType)
         {
             m_next = ParseReference(attributes.front().value);
-            return known->type;
+            return **shapeType;
         }
 
         CellType type;
         for (const PlainCell::Attribute& attribute : attributes)
             ReadCellAttribute(attribute.name, attribute.value, type);
         const auto isReference = [](const PlainCell::Attribute& attribute) { return attribute.name == "r"; };
-        if (m_plain.shape != 0 && isReference(attributes.front()) &&
-            std::ranges::none_of(attributes.subspan(1), isReference))
-        {
-            if (column >= m_knownTypes.size())
-                m_knownTypes.resize(column + 1);
-            m_knownTypes[column] = {m_plain.shape, type};
-        }
+        if (shapeType && isReference(attributes.front()) && std::ranges::none_of(attributes.subspan(1), isReference))
+            *shapeType = type;
         return type;
     }
 
@@ -313,7 +290,7 @@ private:
     // stands, like a text.
     void SetPlainValue(CellType type, ByteView raw)
     {
-        if (type.kind == ValueKind::Number && m_styles.ShowsPlainly(type.style) && IsPlainWholeNumber(raw))
+        if (type.kind == ValueKind::Number && ShowsAsWritten(type.style, raw))
             return SetPlainText(raw);
         m_content.clear();
         AppendXmlText(m_content, raw);
@@ -333,7 +310,7 @@ private:
     void SetValue(CellType type, TextView content)
     {
         const auto [kind, style] = type;
-        if (kind == ValueKind::Text)
+        if (kind == ValueKind::String)
         {
             m_text.clear();
             AppendUnescapedXlsx(m_text, content);
@@ -351,15 +328,19 @@ private:
             Set(FromIsoDate(value));
         else
         {
-            // A whole number in no format is shown as it is written, and need not be parsed; so is an error such as
-            // #N/A, which is no number.
-            const bool asWritten = m_styles.ShowsPlainly(style) && IsPlainWholeNumber(value);
-            const std::optional<double> number = asWritten ? std::nullopt : ParseNumber(value);
+            // An error such as #N/A is no number, and is shown as it is written too.
+            const std::optional<double> number = ShowsAsWritten(style, value) ? std::nullopt : ParseNumber(value);
             if (number)
                 Set(m_styles.Show(*number, style));
             else
                 Set(value);
         }
+    }
+
+    // A whole number in no format is shown as it is written, and need not be parsed.
+    QE_VIEWS_IN_REGISTERS bool ShowsAsWritten(uint32_t style, auto value) const
+    {
+        return m_styles.ShowsPlainly(style) && IsPlainWholeNumber(value);
     }
 
     void Set(TextView text) { m_sheet.Set(m_next.row, m_next.column, text); }
@@ -368,13 +349,6 @@ private:
     std::vector<Relationship> m_links; // the workbook's
     NumberStyles m_styles;
     Position m_next;
-    // The type of the cells of a shape, by column.
-    struct KnownType
-    {
-        uint32_t shape = 0;
-        CellType type;
-    };
-    std::vector<KnownType> m_knownTypes;
     Sheet m_sheet;
     PlainCellReader m_plainCells; // of the sheet being read
     // Of the cell being read, kept to be filled again without allocating.

@@ -378,7 +378,11 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         R"(<row><c r="A9" t="str"><v>i</v></c><c r="B9" t="n"><v>9</v></c></row>)"
         R"(<row><c r="A10" t="str"><v>j</v></c><c r="B10" t="s"><v>0</v></c></row>)"
         R"(<row><c r="A11" t="str"><v>k</v></c><c r="B11" t="s"><v>0</v></c></row>)"
-        R"(<row><c r="A12" t="str"><v>l</v></c><c r="B12" t="s"><v>0</v></c></row>)";
+        R"(<row><c r="A12" t="str"><v>l</v></c><c r="B12" t="s"><v>0</v></c></row>)"
+        R"(<row><c r="A13" t="str"><v>m</v></c><c t="str"><v>n</v></c></row>)"
+        R"(<row><c r="A14" t="str"><v>o</v></c><c t="s"><v>0</v></c></row>)"
+        R"(<row><c r="A15" t="str"><v>q</v></c><c t="str"><v>p</v></c></row>)"
+        R"(<row><c r="A16" t="str"><v>r</v></c><c t="s"><v>0</v></c></row>)";
     const auto throughComments = [](std::string cells) {
         for (size_t at = 0; (at = cells.find("<c", at)) != std::string::npos; at += 2)
             cells.insert(cells.find('>', at) + 1, "<!---->");
@@ -392,10 +396,12 @@ TEST(Xlsx, ReadsPlainCellsAsTheXmlReaderDoes)
         EXPECT_EQ(Show(Zipped(PackageOf(throughComments(rows), shared))), shown) << cells;
     }
     // A cell whose markup is that of the one above it but for its reference and its text is read by comparing the two,
-    // and has its type. Column B changes its kind, and so its shape, twice.
+    // and has its type. Column B changes its kind, and so its shape, twice; then its cells' first attribute is their
+    // type, which is read for each.
     for (const std::string& rows : {shapes, throughComments(shapes)})
-        EXPECT_EQ(Show(Zipped(PackageOf(rows, shared))),
-                  "a|1|/bb&|22|/c|3|/d||4/|ri ch|/e||/g|7|/h|8|/i|9|/j|ri ch|/k|ri ch|/l|ri ch|")
+        EXPECT_EQ(
+            Show(Zipped(PackageOf(rows, shared))),
+            "a|1|/bb&|22|/c|3|/d||4/|ri ch|/e||/g|7|/h|8|/i|9|/j|ri ch|/k|ri ch|/l|ri ch|/m|n|/o|ri ch|/q|p|/r|ri ch|")
             << rows;
 }
 
