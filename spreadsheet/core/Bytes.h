@@ -20,7 +20,9 @@ using ByteView = std::string_view;
 // For a function that takes a view and is called for every cell. Windows' 64-bit convention passes a view by the
 // address of a copy. When the caller has just written the copy in its two halves and the callee reads it whole, the
 // read waits until both writes are done. Inlining the functions called for each cell took the read of the bench's
-// sheet, in a Windows program, from 39.4 to 40.7 ms to 34.3 to 35.4.
+// sheet, in a Windows program, from 39.4 to 40.7 ms to 34.3 to 35.4. It is applied where it was measured to pay:
+// inlining WriteXmlText and IsPlainWholeNumber as well left the read as long as it was, within the one or two per
+// cent by which one build varies from run to run.
 #define QE_VIEWS_IN_REGISTERS [[gnu::always_inline]] inline
 
 // Takes 64-bit bounds so that no sum of a file's fields wraps around in the 32-bit build.
