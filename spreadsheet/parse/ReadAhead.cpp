@@ -15,16 +15,23 @@ size_t Stride(size_t pieceSize)
 }
 } // namespace
 
-// Each piece takes its room before it and its bytes, rounded up so that the next one is aligned too.
+// Each piece takes its room before it and its bytes, rounded up so that the next one is aligned too. The ring is
+// whole before the thread starts.
 ReadAhead::ReadAhead(std::function<size_t(std::span<char>)> source, const Setup& setup)
     : m_source(std::move(source)), m_pieces(setup.pieces), m_pieceSize(setup.pieceSize),
       m_made(std::make_unique_for_overwrite<char[]>(m_pieceSize)),
-      m_ringBytes(NewStreamedBytes(m_pieces * Stride(m_pieceSize))), m_ring(std::make_unique<Piece[]>(m_pieces)),
+      m_ringBytes(NewStreamedBytes(m_pieces * Stride(m_pieceSize))), m_ring(NewRing()),
       m_thread(setup.startThread(*this))
 {
+}
+
+std::unique_ptr<ReadAhead::Piece[]> ReadAhead::NewRing() const
+{
     static_assert(kRoomBefore % kStreamedAlignment == 0);
+    auto ring = std::make_unique<Piece[]>(m_pieces);
     for (size_t i = 0; i < m_pieces; ++i)
-        m_ring[i].bytes = m_ringBytes.get() + i * Stride(m_pieceSize);
+        ring[i].bytes = m_ringBytes.get() + i * Stride(m_pieceSize);
+    return ring;
 }
 
 ReadAhead::~ReadAhead()

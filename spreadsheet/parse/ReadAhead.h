@@ -62,6 +62,7 @@ private:
         size_t size;
     };
 
+    std::unique_ptr<Piece[]> NewRing() const;
     static std::thread StartThread(ReadAhead& ahead) { return std::thread(&ReadAhead::Fill, &ahead); }
 
     void Fill() noexcept;
