@@ -41,9 +41,13 @@ def _read_request(reader):
     return Request(method, path.decode("latin-1"), b"".join(lines), body, fields)
 
 
-def _head(reply, framing):
+def _head(reply, framing, closing=False):
+    """With closing, the head says that the connection ends after this reply. Without it, a client would keep the
+    connection for its next request and, when the end arrived late, send that request into the closed connection."""
     ends = {b"length": b"Content-Length: %d" % len(reply.body), b"chunks": b"Transfer-Encoding: chunked",
             b"close": b"Connection: close"}[framing or b"length"]
+    if closing and framing != b"close":
+        ends += b"\r\nConnection: close"
     return (b"HTTP/1.1 %d %s\r\nContent-Type: text/xml; charset=EUC-KR\r\n%s\r\n\r\n"
             % (reply.status, b"OK" if reply.status == 200 else b"Error", ends))
 
@@ -63,7 +67,7 @@ def _framed(body, framing, end=None):
 
 
 def _send(connection, reply, fault):
-    connection.sendall(_head(reply, fault.data) + _framed(reply.body, fault.data))
+    connection.sendall(_head(reply, fault.data, closing=True) + _framed(reply.body, fault.data))
 
 
 def _silence(connection, _reply, _fault):
@@ -73,7 +77,7 @@ def _silence(connection, _reply, _fault):
 
 def _cut(connection, reply, fault):
     end = min(fault.number if fault.number >= 0 else len(reply.body) + fault.number, len(reply.body))
-    connection.sendall(_head(reply, fault.data) + _framed(reply.body, fault.data, max(end, 0)))
+    connection.sendall(_head(reply, fault.data, closing=True) + _framed(reply.body, fault.data, max(end, 0)))
 
 
 def _stall(connection, reply, fault):
