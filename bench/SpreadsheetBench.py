@@ -1,11 +1,12 @@
-"""Reading 50,000 rows of 13 cells through QuarnExcel.dll, beside xlrd, openpyxl and SheetJS, and an .xlsx beside
-inflating its sheet alone."""
+"""Reading 50,000 rows of 13 cells through QuarnExcel.dll, beside xlrd, openpyxl and SheetJS; an .xls beside FreeXL
+and beside our read of the same cells as .xlsx; and an .xlsx beside inflating its sheet alone."""
 
 import pathlib
 import sys
 import tempfile
 import time
 
+import freexl
 import members
 import openpyxl
 import sheetjs
@@ -56,6 +57,19 @@ def read_with_sheetjs(path):
     return milliseconds
 
 
+def read_with_freexl(path):
+    milliseconds, characters, _ = freexl.read(path)
+    assert characters == CHARACTERS, "FreeXL misread the sheet"
+    return milliseconds
+
+
+def read_with_ours(path):
+    """The milliseconds of our read and its peak memory in MB."""
+    milliseconds, characters, peak = probe.run(PROBE, "time", path).split()
+    assert int(characters) == CHARACTERS, "the sheet was misread"
+    return float(milliseconds), int(peak) / 1e6
+
+
 def inflate_sheet(path):
     milliseconds, size = probe.run(PROBE, "inflate", path, "xl/worksheets/sheet1.xml").split()
     assert int(size) > 0
@@ -65,28 +79,40 @@ def inflate_sheet(path):
 def race(path, rivals):
     """Our read beside each (name, measure, bound, rounds); each measure(path) gives milliseconds. All take turns, and
     each figure is the best of the rounds that both sides ran: a quick floor takes more, for a busy machine slows a
-    read now and then by half."""
+    read now and then by half. Answers the peak memory of our read."""
     ours, peaks = [], []
     theirs = {name: [] for name, _, _, _ in rivals}
     for turn in range(max(rounds for _, _, _, rounds in rivals)):
         for name, measure, _, rounds in rivals:
             if turn < rounds:
                 theirs[name].append(measure(path))
-        milliseconds, characters, peak = probe.run(PROBE, "time", path).split()
-        assert int(characters) == CHARACTERS, "the sheet was misread"
-        ours.append(float(milliseconds))
-        peaks.append(int(peak) / 1e6)
+        milliseconds, peak = read_with_ours(path)
+        ours.append(milliseconds)
+        peaks.append(peak)
     what = f"read 50,000 x 13 cells of {path.suffix}"
     for name, _, bound, rounds in rivals:
         print("figure", what, min(ours[:rounds]), "ms", name, min(theirs[name]), bound, sep="\t")
     print("figure", f"{what}: peak memory", max(peaks), "MB", "limit", 150, 1, sep="\t")
+    return max(peaks)
 
 
 sheetjs.install()
+freexl.build()
 with tempfile.TemporaryDirectory() as folder:
     xls, xlsx = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx"))
     members.save_with_xlwt(xls, ROWS)
-    race(xls, [("xlrd", timed(read_with_xlrd), 1, ROUNDS), ("SheetJS", read_with_sheetjs, 1, ROUNDS)])
     save_xlsx(xlsx)
+    xlsx_peaks = []
+
+    def read_the_xlsx(_):
+        milliseconds, peak = read_with_ours(xlsx)
+        xlsx_peaks.append(peak)
+        return milliseconds
+
+    xls_peak = race(xls, [("xlrd", timed(read_with_xlrd), 1, ROUNDS), ("SheetJS", read_with_sheetjs, 1, ROUNDS),
+                          ("FreeXL", read_with_freexl, 0.5, FLOOR_ROUNDS),
+                          ("our read of the same cells in .xlsx", read_the_xlsx, 1, FLOOR_ROUNDS)])
+    print("figure", "read 50,000 x 13 cells of .xls: peak memory", xls_peak, "MB", "our read of them in .xlsx",
+          max(xlsx_peaks), 1.25, sep="\t")
     race(xlsx, [("openpyxl", timed(read_with_openpyxl), 0.5, ROUNDS), ("SheetJS", read_with_sheetjs, 1, ROUNDS),
                 ("inflating its sheet alone", inflate_sheet, 2.5, FLOOR_ROUNDS)])
