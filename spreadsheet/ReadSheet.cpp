@@ -36,8 +36,8 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     if (IsCompoundFile(file))
     {
         Require(!HasCompoundStream(file, kEncryptedPackage), "the workbook is encrypted");
-        return ParseXls(ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName}), sheetIndex,
-                        DecodeLeniently);
+        const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName});
+        return ParseXls(stream.View(), sheetIndex, DecodeLeniently);
     }
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);

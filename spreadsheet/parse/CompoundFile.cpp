@@ -47,19 +47,50 @@ struct Sectors
     // Without a size, the chain is read to its end. With one, the file may stop within the last sector.
     [[nodiscard]] Bytes ReadChain(uint32_t id, std::optional<uint32_t> size = std::nullopt) const
     {
-        Require(size.value_or(0) <= data.size(), "a stream is larger than its file");
         Bytes content;
-        content.reserve(size.value_or(0));
+        // A size that the file cannot hold is refused as the chain is read.
+        content.reserve(std::min<size_t>(size.value_or(0), data.size()));
+        ForEachSector(id, size, [&](ByteView piece) { content += piece; });
+        return content;
+    }
+
+    // The chain of a stream's `size` bytes, in place while its sectors follow one another in the file, and copied
+    // from the first that does not.
+    [[nodiscard]] CompoundStream ReadStream(uint32_t id, uint32_t size) const
+    {
+        ByteView run;
+        std::optional<Bytes> copy;
+        ForEachSector(id, size, [&](ByteView piece) {
+            if (copy)
+                *copy += piece;
+            else if (run.empty())
+                run = piece;
+            else if (run.data() + run.size() == piece.data())
+                run = ByteView(run.data(), run.size() + piece.size());
+            else
+            {
+                copy.emplace().reserve(size);
+                *copy += run;
+                *copy += piece;
+            }
+        });
+        return copy ? CompoundStream(*std::move(copy)) : CompoundStream(run);
+    }
+
+    // Calls visit(piece) with the part of each sector of the chain that the content takes.
+    void ForEachSector(uint32_t id, std::optional<uint32_t> size, const auto& visit) const
+    {
+        Require(size.value_or(0) <= data.size(), "a stream is larger than its file");
         std::vector<bool> visited(data.size() / sectorSize + 1);
-        while (size ? content.size() < *size : id <= kLastRegularId)
+        for (uint64_t done = 0; size ? done < *size : id <= kLastRegularId;)
         {
             Require(id < visited.size() && !visited[id], "a sector chain is broken");
             visited[id] = true;
-            content +=
-                Read(id, size ? std::min(sectorSize, *size - static_cast<uint32_t>(content.size())) : sectorSize);
+            const ByteView piece = Read(id, size ? std::min<uint64_t>(sectorSize, *size - done) : sectorSize);
+            visit(piece);
+            done += piece.size();
             id = ByteReader(table, uint64_t{id} * sizeof id).U32();
         }
-        return content;
     }
 };
 
@@ -163,7 +194,7 @@ bool HasCompoundStream(ByteView file, TextView name)
     return FindStream(directory, ReadEntry(directory, 0).child, name).has_value();
 }
 
-Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
+CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
 {
     const Header header = ReadHeader(file);
     const Sectors sectors = ReadSectors(file, header);
@@ -176,11 +207,11 @@ Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
     Require(stream.has_value(), "no such stream");
 
     if (stream->size >= kMiniStreamCutoff)
-        return sectors.ReadChain(stream->firstSector, stream->size);
+        return sectors.ReadStream(stream->firstSector, stream->size);
 
     // Short streams share the root's content, cut into small sectors with a table of their own.
     const Bytes miniData = sectors.ReadChain(root.firstSector, root.size);
     const Sectors miniSectors{miniData, kMiniSectorSize, sectors.ReadChain(header.firstMiniTableSector)};
-    return miniSectors.ReadChain(stream->firstSector, stream->size);
+    return CompoundStream(miniSectors.ReadChain(stream->firstSector, stream->size));
 }
 } // namespace QE

@@ -5,6 +5,8 @@
 #include "core/Bytes.h"
 #include "core/Text.h"
 
+#include <optional>
+
 namespace QE
 {
 bool IsCompoundFile(ByteView file);
@@ -12,6 +14,24 @@ bool IsCompoundFile(ByteView file);
 // Whether a stream of that name is at the top level of the file.
 bool HasCompoundStream(ByteView file, TextView name);
 
+// A stream's content: a view into the file where its sectors are one run, as they are in most writers' files, and
+// otherwise a copy. Reading a large workbook in place saves copying it, and holding it twice.
+class CompoundStream
+{
+public:
+    explicit CompoundStream(ByteView inPlace) : m_inPlace(inPlace) {}
+    explicit CompoundStream(Bytes copy) : m_copy(std::move(copy)) {}
+
+    // Lives no longer than the file, nor than this object.
+    [[nodiscard]] ByteView View() const& { return m_copy ? ByteView(*m_copy) : m_inPlace; }
+    ByteView View() const&& = delete;
+    [[nodiscard]] bool IsInPlace() const { return !m_copy; }
+
+private:
+    ByteView m_inPlace;
+    std::optional<Bytes> m_copy;
+};
+
 // The content of a stream at the top level of the file: the first of the names that is there.
-Bytes ReadCompoundStream(ByteView file, std::initializer_list<TextView> names);
+CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView> names);
 } // namespace QE

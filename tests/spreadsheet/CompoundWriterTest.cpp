@@ -32,8 +32,47 @@ TEST(CompoundWriter, AnyStreamComesBackWholeInAFileOfWholeSectors)
         EXPECT_EQ(U32At(file, 72) > 0, size > kHeaderIndexLimit) << "the count of index sectors";
         Bytes padded = content;
         padded.resize(std::max<size_t>(size, 4096), '\0');
-        EXPECT_TRUE(ReadCompoundStream(file, {Biff::kStreamName}) == padded);
+        const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName});
+        EXPECT_TRUE(stream.View() == padded);
+        EXPECT_TRUE(stream.IsInPlace()) << "a stream of one run of sectors is read where it lies";
     }
+}
+
+// Other writers may scatter a stream's sectors; they are then read in the order of the chain.
+TEST(CompoundWriter, AStreamWhoseSectorsAreOutOfOrderComesBackWhole)
+{
+    Bytes content(5000, '\0');
+    for (size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i / kSectorSize);
+    Bytes file = WriteCompoundFile(Biff::kStreamName, content);
+    const size_t table = (U32At(file, 76) + 1) * kSectorSize;
+    const uint32_t first = U32At(file, (U32At(file, 48) + 1) * kSectorSize + kEntrySize + 116);
+    const auto sector = [&](uint32_t id) { return (id + 1) * kSectorSize; };
+    const auto link = [&](uint32_t from, uint32_t to) {
+        file.replace(table + from * 4, 4, ByteWriter().U32(to).View());
+    };
+
+    // The second and third sectors change places, and the chain follows them.
+    const Bytes second = file.substr(sector(first + 1), kSectorSize);
+    file.replace(sector(first + 1), kSectorSize, file.substr(sector(first + 2), kSectorSize));
+    file.replace(sector(first + 2), kSectorSize, second);
+    link(first, first + 2);
+    link(first + 2, first + 1);
+    link(first + 1, first + 3);
+
+    const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName});
+    EXPECT_TRUE(stream.View() == content);
+    EXPECT_FALSE(stream.IsInPlace());
+}
+
+// A short stream lies in the root's content, whose size is read from the file as well.
+TEST(CompoundWriter, AShortStreamInARootLargerThanItsFileIsRefused)
+{
+    Bytes file = WriteCompoundFile(Biff::kStreamName, Bytes(5000, 'x'));
+    const size_t directory = (U32At(file, 48) + 1) * kSectorSize;
+    file.replace(directory + kEntrySize + 120, 4, ByteWriter().U32(100).View());
+    file.replace(directory + 120, 4, ByteWriter().U32(0xFFFFFFFF).View());
+    EXPECT_THROW(static_cast<void>(ReadCompoundStream(file, {Biff::kStreamName})), Refusal);
 }
 
 TEST(CompoundWriter, FreeEntriesAndUnusedBytesAreInTheEmptyForm)

@@ -65,8 +65,10 @@ Text Widened(ByteView bytes, unsigned /*codePage*/)
 // Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
 void WriteAndReadCompoundFile(ByteView content)
 {
-    const Bytes read = ReadCompoundStream(WriteCompoundFile(Biff::kStreamName, content), {Biff::kStreamName});
-    if (!read.starts_with(content) || read.find_first_not_of('\0', content.size()) != Bytes::npos)
+    const Bytes file = WriteCompoundFile(Biff::kStreamName, content);
+    const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName});
+    const ByteView read = stream.View();
+    if (!read.starts_with(content) || read.find_first_not_of('\0', content.size()) != ByteView::npos)
         __builtin_trap();
 }
 } // namespace
@@ -78,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try
     {
         if (IsCompoundFile(input) && !HasCompoundStream(input, u"EncryptedPackage"))
-            ParseXls(ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName}), 0, Widened);
+        {
+            const CompoundStream stream = ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName});
+            ParseXls(stream.View(), 0, Widened);
+        }
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
             ParseXls(input, 0, Widened);
         else if (ZipArchive::IsZip(input))
