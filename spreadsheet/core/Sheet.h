@@ -47,6 +47,13 @@ public:
         m_shared.push_back(m_pool.Add(text));
     }
 
+    // Keeps the text that write(out) writes into room for `size` characters as the next shared one.
+    void AddShared(size_t size, const auto& write)
+    {
+        Require(m_shared.size() < kMaxShared, "too many shared texts");
+        m_shared.push_back(m_pool.Add(size, write));
+    }
+
     void SetShared(uint32_t row, uint32_t column, uint32_t index)
     {
         Require(index < m_shared.size(), "no such shared text");

@@ -1,5 +1,7 @@
 #include "parse/BiffReader.h"
 
+#include <algorithm>
+
 namespace QE
 {
 Biff::Record BiffReader::Next()
@@ -17,30 +19,44 @@ bool BiffReader::HasMore()
     return true;
 }
 
-Text BiffReader::String()
+size_t BiffReader::StringLength()
 {
     constexpr uint64_t kRunSize = 4;
 
     const size_t length = m_fields.U16();
+    m_string = {length, 0, 0};
     if (length == 0 && m_fields.Left() == 0) // some writers give an empty string no flags
-        return {};
-    uint8_t flags = m_fields.U8();
-    const uint16_t runs = flags & Biff::kHasRuns ? m_fields.U16() : 0;
-    const uint32_t phoneticSize = flags & Biff::kHasPhonetics ? m_fields.U32() : 0;
+        return 0;
+    m_string.flags = m_fields.U8();
+    const uint16_t runs = m_string.flags & Biff::kHasRuns ? m_fields.U16() : 0;
+    const uint32_t phoneticSize = m_string.flags & Biff::kHasPhonetics ? m_fields.U32() : 0;
+    m_string.sizeAfter = runs * kRunSize + phoneticSize;
+    return length;
+}
 
-    Text text(length, u'\0');
-    for (char16_t& c : text)
+char16_t* BiffReader::StringCharacters(char16_t* out)
+{
+    for (size_t left = m_string.length; left > 0;)
     {
         // Each piece says anew how wide its characters are.
         while (m_fields.Left() == 0)
         {
             Require(EnterContinuation(), "a string is cut off");
-            flags = m_fields.U8();
+            m_string.flags = m_fields.U8();
         }
-        c = flags & Biff::kWideCharacters ? m_fields.U16() : m_fields.U8();
+        const bool wide = m_string.flags & Biff::kWideCharacters;
+        const size_t count = std::min(left, m_fields.Left() >> (wide ? 1 : 0));
+        Require(count > 0, "data is cut off"); // within a wide character
+        const ByteView bytes = m_fields.Take(wide ? count * sizeof(char16_t) : count);
+        if (wide)
+            std::memcpy(out, bytes.data(), bytes.size());
+        else
+            std::ranges::transform(bytes, out, [](char c) { return static_cast<char16_t>(static_cast<uint8_t>(c)); });
+        out += count;
+        left -= count;
     }
-    SkipAcrossRecords(runs * kRunSize + phoneticSize);
-    return text;
+    SkipAcrossRecords(m_string.sizeAfter);
+    return out;
 }
 
 ByteView BiffReader::ByteString(size_t sizeFieldSize)

@@ -20,8 +20,12 @@ public:
     // Whether anything is left, in this record or in a Continue record after it, which then becomes the current one.
     bool HasMore();
 
-    // Reads a string across Continue records, leaving out its formatting runs and phonetic reading.
-    Text String();
+    // Reads a string across Continue records, leaving out its formatting runs and phonetic reading, in two steps so
+    // that its text can be written where it is kept: StringLength reads the string's head and answers how many
+    // characters follow; StringCharacters writes them from `out` on, moves past the rest of the string, and answers
+    // where they end.
+    size_t StringLength();
+    char16_t* StringCharacters(char16_t* out);
 
     // Reads an Excel 95 string: its size, in a field of one or two bytes, and its bytes in the workbook's code page.
     ByteView ByteString(size_t sizeFieldSize);
@@ -32,10 +36,19 @@ public:
     ByteView ByteStringInRecord(size_t sizeFieldSize);
 
 private:
+    // Of the string whose head was read last.
+    struct StringHead
+    {
+        size_t length;
+        uint8_t flags;
+        uint64_t sizeAfter; // of its runs and phonetic reading
+    };
+
     void SkipAcrossRecords(uint64_t size);
     bool EnterContinuation();
 
     ByteReader m_stream;
     ByteReader m_fields;
+    StringHead m_string{};
 };
 } // namespace QE

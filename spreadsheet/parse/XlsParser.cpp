@@ -158,12 +158,16 @@ private:
                          : m_records.StringInRecord();
     }
 
-    // A cell's text, which Excel 95 stores as bytes in the workbook's code page.
-    Text ReadText()
+    // A cell's text, which Excel 95 stores as bytes in the workbook's code page, and a later Excel as characters that
+    // are written where the sheet keeps them.
+    void SetText(const CellHead& cell)
     {
         constexpr size_t kSizeFieldSize = 2;
 
-        return m_excel95 ? m_decode(m_records.ByteString(kSizeFieldSize), m_codePage) : m_records.String();
+        if (m_excel95)
+            return Set(cell, m_decode(m_records.ByteString(kSizeFieldSize), m_codePage));
+        m_sheet.Write(cell.row, cell.column, m_records.StringLength(),
+                      [&](char16_t* out) { return m_records.StringCharacters(out); });
     }
 
     void ReadSheetEntry()
@@ -181,7 +185,7 @@ private:
     {
         Fields().Skip(8); // counts of uses and of texts
         while (m_records.HasMore())
-            m_sheet.AddShared(m_records.String());
+            m_sheet.AddShared(m_records.StringLength(), [&](char16_t* out) { return m_records.StringCharacters(out); });
     }
 
     void ReadWorksheet()
@@ -214,8 +218,7 @@ private:
         case Record::Label:
         case Record::RString:
         {
-            const CellHead cell = ReadCellHead(Fields());
-            Set(cell, ReadText());
+            SetText(ReadCellHead(Fields()));
             break;
         }
         case Record::Number:
@@ -241,7 +244,7 @@ private:
             break;
         case Record::String:
             if (m_awaitingText)
-                Set(*m_awaitingText, ReadText());
+                SetText(*m_awaitingText);
             m_awaitingText.reset();
             break;
         default:
