@@ -194,4 +194,13 @@ Text NumberFormat::Apply(double value, DateSystem dates) const
     }
     return text ? *std::move(text) : PlainNumber(value);
 }
+
+// A section of digit places shows the plain number's digits as they are only when it is one place that takes them all.
+bool NumberFormat::IsPlain() const
+{
+    return std::ranges::all_of(m_sections, [](const Section& section) {
+        return section.kind == Kind::Plain ||
+               (section.kind == Kind::Digits && section.picture == TextView(&kOptionalPlace, 1));
+    });
+}
 } // namespace QE

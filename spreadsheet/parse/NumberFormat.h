@@ -17,6 +17,9 @@ public:
 
     [[nodiscard]] Text Apply(double value, DateSystem dates) const;
 
+    // Whether Apply gives the plain number for every value, as "General" does.
+    [[nodiscard]] bool IsPlain() const;
+
 private:
     enum class Kind
     {

@@ -26,7 +26,11 @@ public:
     [[nodiscard]] Text Show(double value, uint32_t style) const;
 
     // Whether the style gives the plain number.
-    [[nodiscard]] bool ShowsPlainly(uint32_t style) const { return FormatOf(style) == nullptr; }
+    [[nodiscard]] bool ShowsPlainly(uint32_t style) const
+    {
+        const NumberFormat* const format = FormatOf(style);
+        return format == nullptr || format->IsPlain();
+    }
 
 private:
     [[nodiscard]] const NumberFormat* FormatOf(uint32_t style) const;

@@ -100,6 +100,16 @@ bool IsPlainWholeNumber(ByteView text)
     return IsPlainWholeNumberIn(text);
 }
 
+char16_t* WriteExactWhole(double value, char16_t* out)
+{
+    std::array<char, kMaxExactWholeSize> buffer{};
+    char* digits = buffer.data();
+    if (value < 0)
+        *digits++ = '-';
+    char* const end = std::to_chars(digits, buffer.data() + buffer.size(), static_cast<int64_t>(std::abs(value))).ptr;
+    return std::copy(buffer.data(), end, out);
+}
+
 Text PlainNumber(double value)
 {
     constexpr int kDigitsAfterFirst = 14;
@@ -107,18 +117,15 @@ Text PlainNumber(double value)
     if (!std::isfinite(value))
         return u"#NUM!";
 
+    if (IsExactWhole(value))
+    {
+        std::array<char16_t, kMaxExactWholeSize> whole{};
+        return {whole.data(), WriteExactWhole(value, whole.data())};
+    }
     std::array<char, 32> buffer{};
     char* const first = buffer.data();
     char* const last = first + buffer.size();
     const double size = std::abs(value);
-    // Below 2^53 each whole number is a double of its own, so its shortest digits are all of its digits.
-    if (constexpr double kExactWholes = 9'007'199'254'740'992.0; size < kExactWholes && size == std::floor(size))
-    {
-        char* digits = first;
-        if (value < 0)
-            *digits++ = '-';
-        return FromAscii({first, std::to_chars(digits, last, static_cast<int64_t>(size)).ptr});
-    }
     const std::to_chars_result written =
         size == std::floor(size) ? std::to_chars(first, last, size, std::chars_format::scientific)
                                  : std::to_chars(first, last, size, std::chars_format::scientific, kDigitsAfterFirst);

@@ -4,6 +4,7 @@
 #include "core/Bytes.h"
 #include "core/Text.h"
 
+#include <cmath>
 #include <optional>
 
 namespace QE
@@ -18,6 +19,20 @@ std::optional<double> ParseNumber(TextView text);
 
 // Never with an exponent: a whole number with all its digits, a fraction to the 15 digits that Excel keeps.
 Text PlainNumber(double value);
+
+// Whether the value is whole and below 2^53 in size, where each whole number is a double of its own, so that its
+// shortest digits are all its digits.
+inline bool IsExactWhole(double value)
+{
+    constexpr double kExactWholes = 9'007'199'254'740'992.0;
+    return std::abs(value) < kExactWholes && value == std::floor(value);
+}
+
+// The most characters that PlainNumber gives for an exact whole number: 16 digits and a sign.
+inline constexpr size_t kMaxExactWholeSize = 17;
+
+// Writes PlainNumber(value) of an exact whole number from `out` on, and answers where it ends.
+char16_t* WriteExactWhole(double value, char16_t* out);
 
 // Whether PlainNumber gives the number that the text spells as that very text: a whole number of up to 15 digits,
 // written as PlainNumber writes it. Such a number need not be parsed to be shown.

@@ -292,7 +292,22 @@ private:
     }
 
     void Set(const CellHead& cell, TextView text) { m_sheet.Set(cell.row, cell.column, text); }
-    void SetNumber(const CellHead& cell, double value) { Set(cell, m_styles.Show(value, cell.style)); }
+    void SetNumber(const CellHead& cell, double value)
+    {
+        if (IsExactWhole(value) && ShowsPlainly(cell.style))
+            m_sheet.Write(cell.row, cell.column, kMaxExactWholeSize,
+                          [&](char16_t* out) { return WriteExactWhole(value, out); });
+        else
+            Set(cell, m_styles.Show(value, cell.style));
+    }
+
+    // Neighbouring cells mostly share a style, so its answer is kept.
+    bool ShowsPlainly(uint16_t style)
+    {
+        if (style != m_plainStyle.style)
+            m_plainStyle = {style, m_styles.ShowsPlainly(style)};
+        return m_plainStyle.plain;
+    }
 
     ByteView m_stream;
     BiffReader m_records;
@@ -302,6 +317,11 @@ private:
     NumberStyles m_styles;
     std::vector<uint32_t> m_sheetOffsets;
     std::optional<CellHead> m_awaitingText; // a formula whose result follows in a String record
+    struct
+    {
+        uint32_t style = ~0U;
+        bool plain = false;
+    } m_plainStyle; // of the last number's style, known once the globals are read
     Sheet m_sheet;
 };
 } // namespace

@@ -54,6 +54,19 @@ TEST(NumberFormat, KnowsTheWholeNumbersThatShowAsWritten)
         EXPECT_FALSE(IsPlainWholeNumber(text) || IsPlainWholeNumber(ToUtf8(text))) << ToUtf8(text);
 }
 
+// A style of such a format shows whole numbers without looking at its format again.
+TEST(NumberFormat, KnowsTheFormatsThatShowThePlainNumber)
+{
+    for (const TextView code : {u"General", u"G/표준", u"[Red]General", u"General;General", u""})
+    {
+        EXPECT_TRUE(NumberFormat(code).IsPlain()) << ToUtf8(code);
+        for (const double value : {0.0, -3.0, 15881588.0, 0.25, 1e23, -1.5e-7})
+            EXPECT_EQ(NumberFormat(code).Apply(value, DateSystem::From1900), PlainNumber(value)) << ToUtf8(code);
+    }
+    for (const TextView code : {u"000", uR"("0"General)", uR"(General" pcs")", u"[>5]General;000", u"yyyy-mm-dd"})
+        EXPECT_FALSE(NumberFormat(code).IsPlain()) << ToUtf8(code);
+}
+
 TEST(NumberFormat, FillsDigitPlacesAmongLiterals)
 {
     constexpr TextView kPhone = uR"([<=9999999]###\-####;\(0##\)\ ###\-####)";
