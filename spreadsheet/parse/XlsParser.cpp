@@ -183,7 +183,10 @@ private:
     // Writers get the counts wrong, so the data decides. A text that is missing shows when a cell asks for it.
     void ReadSharedTexts()
     {
-        Fields().Skip(8); // counts of uses and of texts
+        constexpr size_t kSmallestString = 3; // its length and flags
+
+        Fields().Skip(4); // count of uses
+        m_sheet.ReserveShared(std::min<size_t>(Fields().U32(), m_stream.size() / kSmallestString));
         while (m_records.HasMore())
             m_sheet.AddShared(m_records.StringLength(), [&](char16_t* out) { return m_records.StringCharacters(out); });
     }
