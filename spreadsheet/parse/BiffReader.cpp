@@ -55,7 +55,8 @@ char16_t* BiffReader::StringCharacters(char16_t* out)
         out += count;
         left -= count;
     }
-    SkipAcrossRecords(m_string.sizeAfter);
+    if (m_string.sizeAfter > 0)
+        SkipAcrossRecords(m_string.sizeAfter);
     return out;
 }
 
