@@ -18,7 +18,7 @@ struct CellHead
 
 // Its head is read for every cell, and returned, as a view is passed, through memory: inlined, the parse of the
 // bench's .xls sheet took 14.2 to 15.3 ms instead of 15.5 to 15.9, in a Windows program.
-QE_VIEWS_IN_REGISTERS CellHead ReadCellHead(ByteReader& fields)
+QE_INLINE_PER_CELL CellHead ReadCellHead(ByteReader& fields)
 {
     return {fields.U16(), fields.U16(), fields.U16()};
 }
