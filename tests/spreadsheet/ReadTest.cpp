@@ -276,6 +276,51 @@ TEST(Xls, PassesOverARecordOfHowCellsLookThatCannotBeRead)
     }
 }
 
+// Excel writes number formats of built-in ids too. One that cannot be read leaves its id the built-in format, as it is
+// without the record: here the id is there but not the code's length or flags.
+TEST(Xls, ADamagedFormatOfABuiltInIdKeepsTheBuiltInFormat)
+{
+    constexpr uint16_t kBuiltInDate = 14;
+    const auto workbook = [](Excel version, const ByteWriter& format) {
+        BiffWriter globals;
+        globals.Add(Record::Format, format);
+        globals.Add(Record::Xf, ByteWriter().U16(0).U16(kBuiltInDate).Zeros(version == Excel::v95 ? 12 : 16));
+        BiffWriter cells;
+        cells.Add(Record::Number, ByteWriter().U16(0).U16(0).U16(/*style*/ 0).Append(NumberBits(45351)));
+        return XlsOf(globals, cells, version);
+    };
+    const auto id = [] { return ByteWriter().U16(kBuiltInDate); };
+    const std::pair<Excel, ByteWriter> cases[] = {
+        {Excel::v97, id().U16(6).U8(0).Append("m/d/yy")},
+        {Excel::v97, id()},
+        {Excel::v97, id().U8(6)},
+        {Excel::v97, id().U16(6)},
+        {Excel::v95, id().U8(6).Append("m/d/yy")},
+        {Excel::v95, id()},
+    };
+    for (const auto& [version, format] : cases)
+        EXPECT_EQ(Show(workbook(version, format)), "2024-02-29") << static_cast<int>(version) << format.Size();
+}
+
+// The code page and the date system change what the cells give, so neither is guessed.
+TEST(Xls, RefusesADamagedCodePageOrDateSystemSayingWhich)
+{
+    const std::pair<Record, std::string_view> cases[] = {
+        {Record::CodePage, "the code page record is damaged"},
+        {Record::DateMode, "the date system record is damaged"},
+    };
+    for (const Excel version : {Excel::v97, Excel::v95})
+        for (const auto& [record, reason] : cases)
+            for (const size_t size : {0, 1})
+            {
+                BiffWriter globals;
+                globals.Add(record, ByteWriter().Append(ByteView("\x01", size)));
+                BiffWriter cells;
+                cells.Add(Record::Rk, Cell(0, 0).U32(6));
+                EXPECT_EQ(RefusalOf(XlsOf(globals, cells, version)), reason) << size;
+            }
+}
+
 TEST(Xls, RefusesDamageThatReachesTheCellsWithItsReason)
 {
     constexpr char kCut[] = "data is cut off";
