@@ -331,12 +331,16 @@ TEST(Xls, RefusesDamageThatReachesTheCellsWithItsReason)
         records.Add(record, fields);
         return records;
     };
+    // The stream ends the file in one run of sectors, which is read in place. Every byte of a stream must be in the
+    // file, the zeros that pad it too.
+    const auto endedInsideTheStream = [](Bytes file) { return file.substr(0, file.size() - 1); };
     const std::tuple<Bytes, std::string_view> cases[] = {
         {XlsOf(texts, cells(Record::LabelSst, Cell(0, 0).U32(0))), "a string is cut off"},
         {XlsOf({}, cells(Record::Label, Cell(0, 0).U16(1))), kCut},
         {XlsOf({}, cells(Record::Label, Cell(0, 0).U16(5).Append("ab")), Excel::v95), kCut},
         {XlsOf({}, cells(Record::Number, Cell(0, 0).U32(0))), kCut},
         {XlsOf(cells(Record::BoundSheet, ByteWriter().U16(0)), {}), kCut},
+        {endedInsideTheStream(XlsOf({}, cells(Record::Rk, Cell(0, 0).U32(6)))), kCut},
     };
     for (const auto& [file, reason] : cases)
         EXPECT_EQ(RefusalOf(file), reason);

@@ -1,6 +1,6 @@
 """Workbooks that only other readers vouch for, read cell by cell as xlrd and openpyxl read them: Excel 95 as Gnumeric
-writes it, and workbooks whose records of how cells look are damaged; and damaged workbooks that xlrd refuses,
-refused too. test_like_xlrd.py SHEETPROBE_EXE."""
+writes it, workbooks whose records of how cells look are damaged, and a file that ends inside its last sector; and
+damaged workbooks that xlrd refuses, refused too. test_like_xlrd.py SHEETPROBE_EXE."""
 
 import datetime
 import os
@@ -11,6 +11,7 @@ import sys
 import unittest
 import zipfile
 
+import olefile
 import openpyxl
 import xlrd
 import xlrd.compdoc
@@ -146,6 +147,32 @@ def save_records(path, records):
     xlwt.CompoundDoc.XlsDoc().save(str(path), stream)
 
 
+def ended_inside_the_container(source, target, kept):
+    """The compound file with the root's short-stream container moved to its end, and the file ended `kept` bytes into
+    the container, as some writers end a file inside its last sector."""
+    sector, end_of_chain, free = 512, 0xFFFFFFFE, 0xFFFFFFFF
+    shift_at, directory_at, table_at, first_sector_at = 30, 48, 76, 116  # in the header, and in an entry
+    data = bytearray(source.read_bytes())
+    assert struct.unpack_from("<H", data, shift_at)[0] == 9, "sectors of 512 bytes"
+    sectors = (len(data) - sector) // sector
+    at = lambda number: sector + number * sector
+    table_sectors = [number for number in struct.unpack_from("<109I", data, table_at) if number != free]
+    table = [link for number in table_sectors for link in struct.unpack_from("<128I", data, at(number))]
+    root_first_sector_at = at(struct.unpack_from("<I", data, directory_at)[0]) + first_sector_at
+    chain = [struct.unpack_from("<I", data, root_first_sector_at)[0]]
+    while table[chain[-1]] != end_of_chain:
+        chain.append(table[chain[-1]])
+    assert sectors + len(chain) <= len(table), "room in the table"
+    for i, number in enumerate(chain):
+        data += data[at(number) : at(number) + sector]
+        table[sectors + i] = sectors + i + 1 if i + 1 < len(chain) else end_of_chain
+        table[number] = free
+    for i, number in enumerate(table_sectors):
+        struct.pack_into("<128I", data, at(number), *table[i * 128 : (i + 1) * 128])
+    struct.pack_into("<I", data, root_first_sector_at, sectors)
+    target.write_bytes(data[: at(sectors) + kept])
+
+
 def damages(kind, excel95):
     """The ways a record is damaged here, by name: its length field too short, too long or zero, or the record cut, in
     its middle, before its length field or to nothing."""
@@ -215,6 +242,7 @@ class LikeXlrd(unittest.TestCase):
         cls.make_damaged_styles(sources)
         cls.refused = []
         cls.make_damaged_settings()
+        cls.make_files_ended_inside_their_last_sector()
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -238,6 +266,25 @@ class LikeXlrd(unittest.TestCase):
             path = cls.folder / f"{sound[:-4]}-{kind:04X}-cut.xls"
             save_records(path, [(k, f[:1] if k == kind else f) for k, f in records_of(cls.folder / sound)])
             cls.refused.append(path.name)
+
+    @classmethod
+    def make_files_ended_inside_their_last_sector(cls):
+        """Gnumeric's Excel 95 workbook, whose stream lies in the root's short-stream container, with the container at
+        the end of the file: ended 11 bytes short of the container's size, in bytes that no stream uses, and ended one
+        byte short of the workbook's stream."""
+        sound = cls.folder / "excel95-1252-1900.xls"
+        with olefile.OleFileIO(sound) as ole:
+            stream = next(entry for entry in ole.root.kids if entry.name == "Book")
+            assert stream.isectStart == 0 and stream.size < ole.minisectorcutoff, "the stream leads the container"
+            container, content = ole.root.size, ole.openstream("Book").read()
+        path = cls.folder / "ended inside the container.xls"
+        ended_inside_the_container(sound, path, container - 11)
+        with olefile.OleFileIO(path) as ole:
+            assert ole.openstream("Book").read() == content, "olefile reads the stream whole"
+        cls.expect(path, xlrd_cells)
+        path = cls.folder / "ended inside the stream.xls"
+        ended_inside_the_container(sound, path, stream.size - 1)
+        cls.refused.append(path.name)
 
     @classmethod
     def expect(cls, path, read):
@@ -342,7 +389,7 @@ class LikeXlrd(unittest.TestCase):
                 self.assertEqual(trimmed(ours), rows)
 
     def test_what_xlrd_refuses_is_refused(self):
-        self.assertEqual(len(self.refused), 2)
+        self.assertEqual(len(self.refused), 3)
         for name in self.refused:
             with self.subTest(name):
                 with self.assertRaises(Exception):
