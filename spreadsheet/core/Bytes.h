@@ -17,13 +17,13 @@ static_assert(std::endian::native == std::endian::little);
 using Bytes = std::string;
 using ByteView = std::string_view;
 
-// For a function that takes a view and is called for every cell. Windows' 64-bit convention passes a view by the
-// address of a copy. When the caller has just written the copy in its two halves and the callee reads it whole, the
-// read waits until both writes are done. Inlining the functions called for each cell took the read of the bench's
-// sheet, in a Windows program, from 39.4 to 40.7 ms to 34.3 to 35.4. It is applied where it was measured to pay:
-// inlining WriteXmlText and IsPlainWholeNumber as well left the read as long as it was, within the one or two per
-// cent by which one build varies from run to run.
-#define QE_VIEWS_IN_REGISTERS [[gnu::always_inline]] inline
+// Inlines a function that is called for every cell. Windows' 64-bit convention passes a view by the address of a copy,
+// and returns a record of more than eight bytes through memory. When the caller has just written the copy in its two
+// halves and the callee reads it whole, the read waits until both writes are done. Inlining the functions called for
+// each cell took the read of the bench's sheet, in a Windows program, from 39.4 to 40.7 ms to 34.3 to 35.4. It is
+// applied where it was measured to pay: inlining WriteXmlText and IsPlainWholeNumber as well left the read as long as
+// it was, within the one or two per cent by which one build varies from run to run.
+#define QE_INLINE_PER_CELL [[gnu::always_inline]] inline
 
 // Takes 64-bit bounds so that no sum of a file's fields wraps around in the 32-bit build.
 inline ByteView Slice(ByteView bytes, uint64_t offset, uint64_t size)
@@ -59,7 +59,7 @@ inline size_t FindByte(ByteView bytes, char c, size_t from)
 // Whether the bytes go on at `at` with the expected ones, such as a name or a piece of markup. They are compared a word
 // at a time, the last word overlapping the one before it, so that no loop runs over the bytes that are left and no call
 // is made: under Wine, the C library's memcmp costs more than the few bytes of a name.
-QE_VIEWS_IN_REGISTERS bool ContinuesWith(ByteView bytes, size_t at, ByteView expected)
+QE_INLINE_PER_CELL bool ContinuesWith(ByteView bytes, size_t at, ByteView expected)
 {
     constexpr size_t kWord = sizeof(uint64_t);
     constexpr size_t kHalf = sizeof(uint32_t);

@@ -39,13 +39,15 @@ struct Sectors
     uint32_t sectorSize;
     Bytes table;
 
+    // A sector of the table or its index, which the file must hold whole.
     [[nodiscard]] ByteView Read(uint32_t id, uint32_t size) const
     {
         return Slice(data, uint64_t{id} * sectorSize, size);
     }
 
-    // Without a size, the chain is read to its end. With one, the file may stop within the last sector.
-    [[nodiscard]] Bytes ReadChain(uint32_t id, std::optional<uint32_t> size = std::nullopt) const
+    // A chain to its end, or to `size` bytes, as far as the file holds it: some writers end the file inside its last
+    // sector, in bytes that the chain's content may not use. What reads the content refuses the file if it needs more.
+    [[nodiscard]] Bytes ReadHeldChain(uint32_t id, std::optional<uint32_t> size = std::nullopt) const
     {
         Bytes content;
         // A size that the file cannot hold is refused as the chain is read.
@@ -54,13 +56,22 @@ struct Sectors
         return content;
     }
 
-    // The chain of a stream's `size` bytes, in place while its sectors follow one another in the file, and copied
-    // from the first that does not.
+    // A stream's `size` bytes, all of which the file must hold.
+    [[nodiscard]] Bytes ReadChain(uint32_t id, uint32_t size) const
+    {
+        Bytes content = ReadHeldChain(id, size);
+        Require(content.size() == size, "data is cut off");
+        return content;
+    }
+
+    // The same, in place while its sectors follow one another in the file, and copied from the first that does not.
     [[nodiscard]] CompoundStream ReadStream(uint32_t id, uint32_t size) const
     {
         ByteView run;
         std::optional<Bytes> copy;
+        uint64_t held = 0;
         ForEachSector(id, size, [&](ByteView piece) {
+            held += piece.size();
             if (copy)
                 *copy += piece;
             else if (run.empty())
@@ -74,10 +85,12 @@ struct Sectors
                 *copy += piece;
             }
         });
+        Require(held == size, "data is cut off");
         return copy ? CompoundStream(*std::move(copy)) : CompoundStream(run);
     }
 
-    // Calls visit(piece) with the part of each sector of the chain that the content takes.
+    // Calls visit(piece) with the part of each sector of the chain that the content takes, and stops at the end of the
+    // file, which may cut the last piece short. Every piece lies within the file.
     void ForEachSector(uint32_t id, std::optional<uint32_t> size, const auto& visit) const
     {
         Require(size.value_or(0) <= data.size(), "a stream is larger than its file");
@@ -86,8 +99,12 @@ struct Sectors
         {
             Require(id < visited.size() && !visited[id], "a sector chain is broken");
             visited[id] = true;
-            const ByteView piece = Read(id, size ? std::min<uint64_t>(sectorSize, *size - done) : sectorSize);
+            const auto wanted = static_cast<size_t>(size ? std::min<uint64_t>(sectorSize, *size - done) : sectorSize);
+            // The sector begins within the file or at its end, as the bound of `visited` says.
+            const ByteView piece = data.substr(size_t{id} * sectorSize, wanted);
             visit(piece);
+            if (piece.size() < wanted)
+                return;
             done += piece.size();
             id = ByteReader(table, uint64_t{id} * sizeof id).U32();
         }
@@ -190,7 +207,7 @@ bool IsCompoundFile(ByteView file)
 bool HasCompoundStream(ByteView file, TextView name)
 {
     const Header header = ReadHeader(file);
-    const Bytes directory = ReadSectors(file, header).ReadChain(header.firstDirectorySector);
+    const Bytes directory = ReadSectors(file, header).ReadHeldChain(header.firstDirectorySector);
     return FindStream(directory, ReadEntry(directory, 0).child, name).has_value();
 }
 
@@ -198,7 +215,7 @@ CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView>
 {
     const Header header = ReadHeader(file);
     const Sectors sectors = ReadSectors(file, header);
-    const Bytes directory = sectors.ReadChain(header.firstDirectorySector);
+    const Bytes directory = sectors.ReadHeldChain(header.firstDirectorySector);
     const DirectoryEntry root = ReadEntry(directory, 0);
     std::optional<DirectoryEntry> stream;
     for (const TextView name : names)
@@ -210,8 +227,8 @@ CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView>
         return sectors.ReadStream(stream->firstSector, stream->size);
 
     // Short streams share the root's content, cut into small sectors with a table of their own.
-    const Bytes miniData = sectors.ReadChain(root.firstSector, root.size);
-    const Sectors miniSectors{miniData, kMiniSectorSize, sectors.ReadChain(header.firstMiniTableSector)};
+    const Bytes miniData = sectors.ReadHeldChain(root.firstSector, root.size);
+    const Sectors miniSectors{miniData, kMiniSectorSize, sectors.ReadHeldChain(header.firstMiniTableSector)};
     return CompoundStream(miniSectors.ReadChain(stream->firstSector, stream->size));
 }
 } // namespace QE

@@ -34,4 +34,6 @@ private:
 
 // The content of a stream at the top level of the file: the first of the names that is there.
 CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView> names);
+// The stream may be a view into the file, which a temporary would take with it.
+CompoundStream ReadCompoundStream(Bytes&& file, std::initializer_list<TextView> names) = delete;
 } // namespace QE

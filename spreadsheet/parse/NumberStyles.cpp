@@ -21,6 +21,13 @@ constexpr BuiltInFormats kBuiltIn[] = {
     {14, 17, u"y"}, {18, 21, u"h"}, {22, 22, u"y"},   {27, 31, u"y"}, {32, 33, u"h"},
     {34, 36, u"y"}, {45, 45, u"s"}, {46, 46, u"[h]"}, {47, 47, u"s"}, {50, 58, u"y"},
 };
+const BuiltInFormats* BuiltInOf(uint32_t formatId)
+{
+    for (const BuiltInFormats& formats : kBuiltIn)
+        if (formats.firstId <= formatId && formatId <= formats.lastId)
+            return &formats;
+    return nullptr;
+}
 } // namespace
 
 NumberStyles::NumberStyles()
@@ -28,6 +35,14 @@ NumberStyles::NumberStyles()
     for (const auto& [firstId, lastId, code] : kBuiltIn)
         for (uint32_t id = firstId; id <= lastId; ++id)
             DefineFormat(id, code);
+}
+
+void NumberStyles::DefineDefault(uint32_t formatId)
+{
+    if (const BuiltInFormats* const builtIn = BuiltInOf(formatId))
+        DefineFormat(formatId, builtIn->code);
+    else
+        m_formats.erase(formatId);
 }
 
 void NumberStyles::DefineFormat(uint32_t formatId, TextView code)

@@ -18,8 +18,8 @@ public:
 
     void SetDateSystem(DateSystem dates) { m_dates = dates; }
     void DefineFormat(uint32_t formatId, TextView code);
-    // The plain number, as for a format that was never defined.
-    void DefineGeneral(uint32_t formatId) { m_formats.erase(formatId); }
+    // What the id has when the workbook defines no format for it: a built-in format's code, else the plain number.
+    void DefineDefault(uint32_t formatId);
     void AddStyle(uint32_t formatId);
 
     // A style or a format that was never defined gives the plain number.

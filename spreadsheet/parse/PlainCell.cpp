@@ -33,7 +33,7 @@ bool IsPlainValue(char c)
 }
 
 // Passes over the text where the bytes go on with it.
-QE_VIEWS_IN_REGISTERS bool Accept(ByteView bytes, size_t& at, ByteView text)
+QE_INLINE_PER_CELL bool Accept(ByteView bytes, size_t& at, ByteView text)
 {
     if (!ContinuesWith(bytes, at, text))
         return false;

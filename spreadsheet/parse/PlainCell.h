@@ -93,7 +93,7 @@ public:
     // As ReadPlainCell, for the cell expected in the column given. The views it hands out are good as long as the bytes
     // and the reader are, and the cell's shapeType until the next call. A shape gives way only to a cell that is the
     // second in a row not to match it, so that rows of two kinds that take turns do not make it change each time.
-    QE_VIEWS_IN_REGISTERS size_t Read(ByteView bytes, size_t column, PlainCell& cell)
+    QE_INLINE_PER_CELL size_t Read(ByteView bytes, size_t column, PlainCell& cell)
     {
         Column* const kept = column < m_columns.size() && m_columns[column].shape ? &m_columns[column] : nullptr;
         if (kept)

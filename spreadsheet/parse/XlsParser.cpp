@@ -18,7 +18,7 @@ struct CellHead
 
 // Its head is read for every cell, and returned, as a view is passed, through memory: inlined, the parse of the
 // bench's .xls sheet took 14.2 to 15.3 ms instead of 15.5 to 15.9, in a Windows program.
-QE_VIEWS_IN_REGISTERS CellHead ReadCellHead(ByteReader& fields)
+QE_INLINE_PER_CELL CellHead ReadCellHead(ByteReader& fields)
 {
     return {fields.U16(), fields.U16(), fields.U16()};
 }
@@ -104,7 +104,14 @@ private:
             ReadSharedTexts();
             break;
         case Record::CodePage:
+            m_codePage = SystemCodePage(ReadSetting("the code page record is damaged"));
+            break;
         case Record::DateMode:
+        {
+            const bool from1904 = ReadSetting("the date system record is damaged") != 0;
+            m_styles.SetDateSystem(from1904 ? DateSystem::From1904 : DateSystem::From1900);
+            break;
+        }
         case Record::Format:
         case Record::Xf:
             ReadLook(record);
@@ -114,41 +121,50 @@ private:
         }
     }
 
-    // Writers now and then get wrong the records that say how the cells look, which hold none of their texts or
-    // values. One that cannot be read is passed over, and what it describes keeps its default.
+    // The code page and the date system change the texts and the dates that the cells give, so a record of them that
+    // cannot be read refuses the workbook: what it held is not guessed.
+    uint16_t ReadSetting(const char* damaged)
+    {
+        Require(Fields().Left() >= sizeof(uint16_t), damaged);
+        return Fields().U16();
+    }
+
+    // Writers now and then get wrong the records that say how cells look, number formats and styles, which hold none
+    // of the cells' texts or values. One that cannot be read is passed over, and what it describes keeps what it has
+    // without it: a format's id the built-in format of that id or the plain number, a style its place and the plain
+    // number.
     void ReadLook(Record record)
     {
+        if (record == Record::Format)
+            ReadFormat();
+        else
+            m_styles.AddStyle(ReadStyleFormat());
+    }
+
+    void ReadFormat()
+    {
+        if (Fields().Left() < sizeof(uint16_t))
+            return; // nothing says which format it was
+        const uint16_t id = Fields().U16();
+        std::optional<Text> code;
         try
         {
-            switch (record)
-            {
-            case Record::CodePage:
-                m_codePage = SystemCodePage(Fields().U16());
-                break;
-            case Record::DateMode:
-                m_styles.SetDateSystem(Fields().U16() ? DateSystem::From1904 : DateSystem::From1900);
-                break;
-            case Record::Format:
-            {
-                const uint16_t id = Fields().U16();
-                m_styles.DefineGeneral(id); // until its code is read
-                m_styles.DefineFormat(id, ReadFormatCode());
-                break;
-            }
-            case Record::Xf:
-                Require(Fields().Left() >= (m_excel95 ? Biff::kExcel95XfSize : Biff::kXfSize), "a style is cut off");
-                Fields().Skip(2); // font
-                m_styles.AddStyle(Fields().U16());
-                break;
-            default:
-                break;
-            }
+            code = ReadFormatCode();
         }
         catch (const Refusal&)
         {
-            if (record == Record::Xf) // so that the styles after it keep their positions
-                m_styles.AddStyle(NumberStyles::kGeneral);
+            return m_styles.DefineDefault(id);
         }
+        m_styles.DefineFormat(id, *code);
+    }
+
+    // The id of the style's number format.
+    uint16_t ReadStyleFormat()
+    {
+        if (Fields().Left() < (m_excel95 ? Biff::kExcel95XfSize : Biff::kXfSize))
+            return NumberStyles::kGeneral;
+        Fields().Skip(2); // font
+        return Fields().U16();
     }
 
     // Taken as far as its record holds it.

@@ -48,7 +48,7 @@ uint32_t ParseRow(ByteView digits)
 }
 
 // "B3" gives row 2, column 1.
-QE_VIEWS_IN_REGISTERS Position ParseReference(ByteView reference)
+QE_INLINE_PER_CELL Position ParseReference(ByteView reference)
 {
     constexpr size_t kMaxLetters = 3;
     constexpr uint32_t kAlphabet = 26;
@@ -338,7 +338,7 @@ private:
     }
 
     // A whole number in no format is shown as it is written, and need not be parsed.
-    QE_VIEWS_IN_REGISTERS bool ShowsAsWritten(uint32_t style, auto value) const
+    QE_INLINE_PER_CELL bool ShowsAsWritten(uint32_t style, auto value) const
     {
         return m_styles.ShowsPlainly(style) && IsPlainWholeNumber(value);
     }

@@ -154,7 +154,7 @@ char16_t* WriteWide(char16_t* out, ByteView run)
 // is read as, so room for as many characters as the raw text has bytes is enough. XML reads every kind of line end
 // as a line feed. Tells whether it wrote a '_', which an .xlsx text's escapes begin with.
 template <typename Char>
-QE_VIEWS_IN_REGISTERS Char* WriteText(Char* out, ByteView raw, bool resolveReferences, bool& wroteUnderscore)
+QE_INLINE_PER_CELL Char* WriteText(Char* out, ByteView raw, bool resolveReferences, bool& wroteUnderscore)
 {
     for (size_t at = 0;;)
     {

@@ -32,6 +32,8 @@ TEST(CompoundWriter, AnyStreamComesBackWholeInAFileOfWholeSectors)
         EXPECT_EQ(U32At(file, 72) > 0, size > kHeaderIndexLimit) << "the count of index sectors";
         Bytes padded = content;
         padded.resize(std::max<size_t>(size, 4096), '\0');
+        // The file is kept in a variable: ReadCompoundStream(WriteCompoundFile(...), ...) does not compile, as the
+        // stream it gives may be a view into the file.
         const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName});
         EXPECT_TRUE(stream.View() == padded);
         EXPECT_TRUE(stream.IsInPlace()) << "a stream of one run of sectors is read where it lies";

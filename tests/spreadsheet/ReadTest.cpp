@@ -276,6 +276,51 @@ TEST(Xls, PassesOverARecordOfHowCellsLookThatCannotBeRead)
     }
 }
 
+// Excel writes number formats of built-in ids too. One that cannot be read leaves its id the built-in format, as it is
+// without the record: here the id is there but not the code's length or flags.
+TEST(Xls, ADamagedFormatOfABuiltInIdKeepsTheBuiltInFormat)
+{
+    constexpr uint16_t kBuiltInDate = 14;
+    const auto workbook = [](Excel version, const ByteWriter& format) {
+        BiffWriter globals;
+        globals.Add(Record::Format, format);
+        globals.Add(Record::Xf, ByteWriter().U16(0).U16(kBuiltInDate).Zeros(version == Excel::v95 ? 12 : 16));
+        BiffWriter cells;
+        cells.Add(Record::Number, ByteWriter().U16(0).U16(0).U16(/*style*/ 0).Append(NumberBits(45351)));
+        return XlsOf(globals, cells, version);
+    };
+    const auto id = [] { return ByteWriter().U16(kBuiltInDate); };
+    const std::pair<Excel, ByteWriter> cases[] = {
+        {Excel::v97, id().U16(6).U8(0).Append("m/d/yy")},
+        {Excel::v97, id()},
+        {Excel::v97, id().U8(6)},
+        {Excel::v97, id().U16(6)},
+        {Excel::v95, id().U8(6).Append("m/d/yy")},
+        {Excel::v95, id()},
+    };
+    for (const auto& [version, format] : cases)
+        EXPECT_EQ(Show(workbook(version, format)), "2024-02-29") << static_cast<int>(version) << format.Size();
+}
+
+// The code page and the date system change what the cells give, so neither is guessed.
+TEST(Xls, RefusesADamagedCodePageOrDateSystemSayingWhich)
+{
+    const std::pair<Record, std::string_view> cases[] = {
+        {Record::CodePage, "the code page record is damaged"},
+        {Record::DateMode, "the date system record is damaged"},
+    };
+    for (const Excel version : {Excel::v97, Excel::v95})
+        for (const auto& [record, reason] : cases)
+            for (const size_t size : {0, 1})
+            {
+                BiffWriter globals;
+                globals.Add(record, ByteWriter().Append(ByteView("\x01", size)));
+                BiffWriter cells;
+                cells.Add(Record::Rk, Cell(0, 0).U32(6));
+                EXPECT_EQ(RefusalOf(XlsOf(globals, cells, version)), reason) << size;
+            }
+}
+
 TEST(Xls, RefusesDamageThatReachesTheCellsWithItsReason)
 {
     constexpr char kCut[] = "data is cut off";
@@ -286,12 +331,16 @@ TEST(Xls, RefusesDamageThatReachesTheCellsWithItsReason)
         records.Add(record, fields);
         return records;
     };
+    // The stream ends the file in one run of sectors, which is read in place. Every byte of a stream must be in the
+    // file, the zeros that pad it too.
+    const auto endedInsideTheStream = [](Bytes file) { return file.substr(0, file.size() - 1); };
     const std::tuple<Bytes, std::string_view> cases[] = {
         {XlsOf(texts, cells(Record::LabelSst, Cell(0, 0).U32(0))), "a string is cut off"},
         {XlsOf({}, cells(Record::Label, Cell(0, 0).U16(1))), kCut},
         {XlsOf({}, cells(Record::Label, Cell(0, 0).U16(5).Append("ab")), Excel::v95), kCut},
         {XlsOf({}, cells(Record::Number, Cell(0, 0).U32(0))), kCut},
         {XlsOf(cells(Record::BoundSheet, ByteWriter().U16(0)), {}), kCut},
+        {endedInsideTheStream(XlsOf({}, cells(Record::Rk, Cell(0, 0).U32(6)))), kCut},
     };
     for (const auto& [file, reason] : cases)
         EXPECT_EQ(RefusalOf(file), reason);

@@ -1,5 +1,6 @@
 """Workbooks that only other readers vouch for, read cell by cell as xlrd and openpyxl read them: Excel 95 as Gnumeric
-writes it, and workbooks whose records of how cells look are damaged. test_like_xlrd.py SHEETPROBE_EXE."""
+writes it, workbooks whose records of how cells look are damaged, and a file that ends inside its last sector; and
+damaged workbooks that xlrd refuses, refused too. test_like_xlrd.py SHEETPROBE_EXE."""
 
 import datetime
 import os
@@ -10,6 +11,7 @@ import sys
 import unittest
 import zipfile
 
+import olefile
 import openpyxl
 import xlrd
 import xlrd.compdoc
@@ -20,7 +22,7 @@ import probe
 
 PROGRAM = sys.argv.pop(1)
 
-BOF, BOUNDSHEET = 0x0809, 0x0085
+BOF, BOUNDSHEET, CODEPAGE, DATEMODE = 0x0809, 0x0085, 0x0042, 0x0022
 FONT, FORMAT, XF, STYLE, NAME, PALETTE, SETUP = 0x0031, 0x041E, 0x00E0, 0x0293, 0x0018, 0x0092, 0x00A1
 # Where a record's length field is and how wide, in Excel 97 and in Excel 95; None where it has none.
 LENGTH_FIELDS = {
@@ -75,7 +77,9 @@ def xlrd_cells(path):
         if cell.ctype == xlrd.XL_CELL_TEXT:
             return cell.value
         if cell.ctype == xlrd.XL_CELL_NUMBER:
-            return text_of_number(cell.value, book.format_map[book.xf_list[cell.xf_index].format_key].format_str)
+            # A format that the workbook does not define leaves xlrd the plain number.
+            number_format = book.format_map.get(book.xf_list[cell.xf_index].format_key)
+            return text_of_number(cell.value, number_format.format_str if number_format else "General")
         if cell.ctype == xlrd.XL_CELL_DATE:
             try:
                 return text_of_date(cell.value, book.datemode)
@@ -143,12 +147,40 @@ def save_records(path, records):
     xlwt.CompoundDoc.XlsDoc().save(str(path), stream)
 
 
+def ended_inside_the_container(source, target, kept):
+    """The compound file with the root's short-stream container moved to its end, and the file ended `kept` bytes into
+    the container, as some writers end a file inside its last sector."""
+    sector, end_of_chain, free = 512, 0xFFFFFFFE, 0xFFFFFFFF
+    shift_at, directory_at, table_at, first_sector_at = 30, 48, 76, 116  # in the header, and in an entry
+    data = bytearray(source.read_bytes())
+    assert struct.unpack_from("<H", data, shift_at)[0] == 9, "sectors of 512 bytes"
+    sectors = (len(data) - sector) // sector
+    at = lambda number: sector + number * sector
+    table_sectors = [number for number in struct.unpack_from("<109I", data, table_at) if number != free]
+    table = [link for number in table_sectors for link in struct.unpack_from("<128I", data, at(number))]
+    root_first_sector_at = at(struct.unpack_from("<I", data, directory_at)[0]) + first_sector_at
+    chain = [struct.unpack_from("<I", data, root_first_sector_at)[0]]
+    while table[chain[-1]] != end_of_chain:
+        chain.append(table[chain[-1]])
+    assert sectors + len(chain) <= len(table), "room in the table"
+    for i, number in enumerate(chain):
+        data += data[at(number) : at(number) + sector]
+        table[sectors + i] = sectors + i + 1 if i + 1 < len(chain) else end_of_chain
+        table[number] = free
+    for i, number in enumerate(table_sectors):
+        struct.pack_into("<128I", data, at(number), *table[i * 128 : (i + 1) * 128])
+    struct.pack_into("<I", data, root_first_sector_at, sectors)
+    target.write_bytes(data[: at(sectors) + kept])
+
+
 def damages(kind, excel95):
-    """The ways a record is damaged here, by name: its length field too short, too long or zero, or the record cut."""
+    """The ways a record is damaged here, by name: its length field too short, too long or zero, or the record cut, in
+    its middle, before its length field or to nothing."""
     cuts = {"cut": lambda fields: fields[: len(fields) // 2], "cut to nothing": lambda fields: b""}
     if not LENGTH_FIELDS[kind]:
         return cuts
     at, size = LENGTH_FIELDS[kind][excel95]
+    cuts["cut before its length"] = lambda fields: fields[:at]
     code = "<B" if size == 1 else "<H"
 
     def length(change):
@@ -162,14 +194,12 @@ def damages(kind, excel95):
             **cuts}
 
 
-def at_default(kind, fields, damaged, excel95):
-    """The record as it would be had it said nothing: a number format is General, a style shows the plain number; None
-    where its damage leaves nothing to say what it was for, such as a number format's id."""
-    if kind == FORMAT and len(damaged) < 2:
-        return None
+def at_default(kind, fields):
+    """The record as it would be had it said nothing, or None where the workbook would be as it is without it: a number
+    format's id is then what the peer makes of an id that no record defines. A style keeps its place and shows the plain
+    number, whose format has the id 0."""
     if kind == FORMAT:
-        code = b"General"
-        return fields[:2] + (struct.pack("<B", len(code)) if excel95 else struct.pack("<HB", len(code), 0)) + code
+        return None
     if kind == XF:
         return fields[:2] + b"\0\0" + fields[4:]
     return fields
@@ -210,6 +240,9 @@ class LikeXlrd(unittest.TestCase):
         cls.make_damaged_records(cls.folder / "excel95-949-1900.xls", True, sources)
         cls.expect(cls.zero_length_format(sources / "zero-length.xls", cls.folder / "zero-length-format.xls"), xlrd_cells)
         cls.make_damaged_styles(sources)
+        cls.refused = []
+        cls.make_damaged_settings()
+        cls.make_files_ended_inside_their_last_sector()
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -220,11 +253,38 @@ class LikeXlrd(unittest.TestCase):
         for kind in {k for k, _ in records} & LENGTH_FIELDS.keys():
             for damage_name, damage in damages(kind, excel95).items():
                 damaged = [(k, damage(f) if k == kind else f) for k, f in records]
-                defaulted = [(k, at_default(k, f, damage(f), excel95) if k == kind else f) for k, f in records]
+                defaulted = [(k, at_default(k, f) if k == kind else f) for k, f in records]
                 path = cls.folder / f"{sound.stem}-{kind:04X}-{damage_name}.xls"
                 save_records(path, damaged)
                 save_records(sources / path.name, [(k, f) for k, f in defaulted if f is not None])
                 cls.expected[path.name] = cls.read_or_default(path, sources / path.name)
+
+    @classmethod
+    def make_damaged_settings(cls):
+        """The records that change values, cut: the code page of a workbook in 949, the date system of one in 1904."""
+        for kind, sound in (CODEPAGE, "excel95-949-1900.xls"), (DATEMODE, "excel95-1252-1904.xls"):
+            path = cls.folder / f"{sound[:-4]}-{kind:04X}-cut.xls"
+            save_records(path, [(k, f[:1] if k == kind else f) for k, f in records_of(cls.folder / sound)])
+            cls.refused.append(path.name)
+
+    @classmethod
+    def make_files_ended_inside_their_last_sector(cls):
+        """Gnumeric's Excel 95 workbook, whose stream lies in the root's short-stream container, with the container at
+        the end of the file: ended 11 bytes short of the container's size, in bytes that no stream uses, and ended one
+        byte short of the workbook's stream."""
+        sound = cls.folder / "excel95-1252-1900.xls"
+        with olefile.OleFileIO(sound) as ole:
+            stream = next(entry for entry in ole.root.kids if entry.name == "Book")
+            assert stream.isectStart == 0 and stream.size < ole.minisectorcutoff, "the stream leads the container"
+            container, content = ole.root.size, ole.openstream("Book").read()
+        path = cls.folder / "ended inside the container.xls"
+        ended_inside_the_container(sound, path, container - 11)
+        with olefile.OleFileIO(path) as ole:
+            assert ole.openstream("Book").read() == content, "olefile reads the stream whole"
+        cls.expect(path, xlrd_cells)
+        path = cls.folder / "ended inside the stream.xls"
+        ended_inside_the_container(sound, path, stream.size - 1)
+        cls.refused.append(path.name)
 
     @classmethod
     def expect(cls, path, read):
@@ -256,6 +316,7 @@ class LikeXlrd(unittest.TestCase):
 
     @staticmethod
     def save_with_xlwt(path):
+        """With, as Excel writes, a number format record for a built-in format that a cell uses: 14, a date."""
         book = xlwt.Workbook()
         xlwt.add_palette_colour("own", 0x21)
         book.set_colour_RGB(0x21, 250, 220, 18)
@@ -266,7 +327,13 @@ class LikeXlrd(unittest.TestCase):
         sheet.write(1, 1, DATETIME, xlwt.easyxf(num_format_str="yyyy-mm-dd hh:mm:ss"))
         sheet.write(2, 0, 2.5)
         sheet.write(2, 1, True)
+        sheet.write(3, 0, DATE, xlwt.easyxf(num_format_str="M/D/YY"))  # built-in, so xlwt writes no record of it
         book.save(str(path))
+        records = records_of(path)
+        code = b"m/d/yy"
+        records.insert(next(i for i, (kind, _) in enumerate(records) if kind in (FORMAT, XF)),
+                       (FORMAT, struct.pack("<HHB", 14, len(code), 0) + code))
+        save_records(path, records)
 
     @staticmethod
     def zero_length_format(source, target):
@@ -320,6 +387,14 @@ class LikeXlrd(unittest.TestCase):
                 ours = probe.read_dump(self.folder / name)
                 self.assertIsNotNone(ours, "refused")
                 self.assertEqual(trimmed(ours), rows)
+
+    def test_what_xlrd_refuses_is_refused(self):
+        self.assertEqual(len(self.refused), 3)
+        for name in self.refused:
+            with self.subTest(name):
+                with self.assertRaises(Exception):
+                    xlrd.open_workbook(self.folder / name, logfile=QUIET)
+                self.assertIsNone(probe.read_dump(self.folder / name))
 
     def test_that_excel95_is_what_gnumeric_wrote(self):
         for name, code_page in ("excel95-949-1900.xls", 949), ("excel95-1252-1904.xls", 1252):
