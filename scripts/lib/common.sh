@@ -21,7 +21,7 @@ PEER_PACKAGES=(python3-xlrd python3-xlwt python3-openpyxl libreoffice-calc-nogui
 BENCH_PACKAGES=(gcc libfreexl-dev) # FreeXL, a peer of the .xls read, built natively into the build folder
 NPM_PACKAGES=(nodejs npm)          # npm installs SheetJS, a peer of the benchmarks alone, into the build folder
 ARTWORK_PACKAGES=(python3-pil fonts-nanum)
-FUZZ_PACKAGES=(clang libclang-rt-dev zlib1g-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev zlib1g-dev libssl-dev)
 
 say() { printf '== %s\n' "$*" >&2; }
 
