@@ -2,6 +2,7 @@
 
 #include "core/Biff.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
