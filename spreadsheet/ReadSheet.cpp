@@ -8,6 +8,7 @@
 #include "parse/XlsxParser.h"
 #include "parse/ZipArchive.h"
 #include "system/Encoding.h"
+#include "system/SystemCryptography.h"
 
 namespace QE
 {
@@ -37,7 +38,7 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     {
         Require(!HasCompoundStream(file, kEncryptedPackage), "the workbook is encrypted");
         const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName});
-        return ParseXls(stream.View(), sheetIndex, DecodeLeniently);
+        return ParseXls(stream.View(), sheetIndex, DecodeLeniently, SystemCryptography());
     }
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);

@@ -17,11 +17,11 @@ BUILD_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w
 WINE_PACKAGES=(wine wine64 wine64-preloader xvfb fonts-wine fonts-nanum locales openssl python3)
 LINT_PACKAGES=(clang-format clang-tidy python3)
 PEER_PACKAGES=(python3-xlrd python3-xlwt python3-openpyxl libreoffice-calc-nogui gnumeric python3-uno
-    python3-msoffcrypto-tool) # gnumeric writes Excel 95; UNO writes encrypted .xls; msoffcrypto-tool decrypts
+    python3-msoffcrypto-tool python3-olefile) # gnumeric writes Excel 95; UNO writes encrypted .xls; msoffcrypto-tool decrypts
 BENCH_PACKAGES=(gcc libfreexl-dev) # FreeXL, a peer of the .xls read, built natively into the build folder
 NPM_PACKAGES=(nodejs npm)          # npm installs SheetJS, a peer of the benchmarks alone, into the build folder
 ARTWORK_PACKAGES=(python3-pil fonts-nanum)
-FUZZ_PACKAGES=(clang libclang-rt-dev zlib1g-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev zlib1g-dev libssl-dev)
 
 say() { printf '== %s\n' "$*" >&2; }
 

@@ -1,4 +1,5 @@
 // A libFuzzer target for the parsers of the three formats and for the compound-file writer. Run it with scripts/fuzz.
+#include "OpenSslCryptography.h"
 #include "core/Biff.h"
 #include "core/Unicode.h"
 #include "core/XlsxEscape.h"
@@ -82,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (IsCompoundFile(input) && !HasCompoundStream(input, u"EncryptedPackage"))
         {
             const CompoundStream stream = ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName});
-            ParseXls(stream.View(), 0, Widened);
+            ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
         }
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
-            ParseXls(input, 0, Widened);
+            ParseXls(input, 0, Widened, OpenSslCryptography());
         else if (ZipArchive::IsZip(input))
             ParseXlsx(input, 0);
         else if (input.starts_with("xl/"))

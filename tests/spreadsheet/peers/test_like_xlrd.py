@@ -1,9 +1,12 @@
 """Workbooks that only other readers vouch for, read cell by cell as xlrd and openpyxl read them: Excel 95 as Gnumeric
-writes it, workbooks whose records of how cells look are damaged, and a file that ends inside its last sector; and
-damaged workbooks that xlrd refuses, refused too. test_like_xlrd.py SHEETPROBE_EXE."""
+writes it, workbooks whose records of how cells look are damaged, a file that ends inside its last sector and
+workbooks under Excel's default password; and damaged workbooks that xlrd refuses, refused too.
+test_like_xlrd.py SHEETPROBE_EXE."""
 
 import datetime
+import io
 import os
+import pathlib
 import re
 import struct
 import subprocess
@@ -11,6 +14,7 @@ import sys
 import unittest
 import zipfile
 
+import msoffcrypto
 import olefile
 import openpyxl
 import xlrd
@@ -34,6 +38,7 @@ LENGTH_FIELDS = {
     PALETTE: ((0, 2), (0, 2)),
     SETUP: None,
 }
+ENCRYPTED = pathlib.Path(__file__).resolve().parents[1] / "encrypted"  # written by make_encrypted.py there
 QUIET = open(os.devnull, "w")  # for what xlrd says as it reads
 DATE, DATETIME = datetime.date(2024, 2, 29), datetime.datetime(1999, 12, 31, 23, 59, 58)
 
@@ -243,6 +248,7 @@ class LikeXlrd(unittest.TestCase):
         cls.refused = []
         cls.make_damaged_settings()
         cls.make_files_ended_inside_their_last_sector()
+        cls.copy_encrypted(sources)
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -285,6 +291,19 @@ class LikeXlrd(unittest.TestCase):
         path = cls.folder / "ended inside the stream.xls"
         ended_inside_the_container(sound, path, stream.size - 1)
         cls.refused.append(path.name)
+
+    @classmethod
+    def copy_encrypted(cls, sources):
+        """The workbooks under Excel's default password, read as xlrd reads what msoffcrypto-tool decrypts them to."""
+        for name in "default-rc4.xls", "default-cryptoapi-128.xls", "default-cryptoapi-40.xls":
+            (cls.folder / name).write_bytes((ENCRYPTED / name).read_bytes())
+            with open(ENCRYPTED / name, "rb") as file:
+                office = msoffcrypto.OfficeFile(file)
+                office.load_key(password="VelvetSweatshop")
+                decrypted = io.BytesIO()
+                office.decrypt(decrypted)
+            (sources / name).write_bytes(decrypted.getvalue())
+            cls.expected[name] = xlrd_cells(sources / name)
 
     @classmethod
     def expect(cls, path, read):
