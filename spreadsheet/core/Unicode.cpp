@@ -1,5 +1,7 @@
 #include "core/Unicode.h"
 
+#include "core/XmlEncoding.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -154,8 +156,8 @@ std::optional<std::endian> Utf16Order(ByteView bytes)
 bool Utf8Checker::Check(ByteView piece)
 {
     if (!std::exchange(m_started, true))
-        m_utf16 = Utf16Order(piece).has_value();
-    if (m_utf16)
+        m_otherEncoding = XmlEncodingOf(piece) != XmlEncoding::Utf8;
+    if (m_otherEncoding)
         return true;
     if (m_cutSize > 0)
     {

@@ -66,18 +66,18 @@ std::optional<std::endian> Utf16Order(ByteView bytes);
 
 Text DecodeUtf16(ByteView bytes, std::endian order);
 
-// Checks that bytes which come piece by piece are UTF-8, a character that a piece cuts together with the next piece.
-// Bytes that begin with a UTF-16 mark are not its to check.
+// Checks that XML which comes piece by piece is UTF-8, a character that a piece cuts together with the next piece.
+// XML whose first bytes show another encoding (see XmlEncodingOf) is not its to check, but its reader's.
 class Utf8Checker
 {
 public:
     [[nodiscard]] bool Check(ByteView piece);
     // Whether the last piece did not end inside a character, which a last piece must not.
-    [[nodiscard]] bool EndsWhole() const { return m_utf16 || m_cutSize == 0; }
+    [[nodiscard]] bool EndsWhole() const { return m_otherEncoding || m_cutSize == 0; }
 
 private:
     bool m_started = false;
-    bool m_utf16 = false;
+    bool m_otherEncoding = false;
     std::array<char, 4> m_cut{}; // the start of a character that the last piece cut
     size_t m_cutSize = 0;
 };

@@ -31,13 +31,18 @@ public:
     }
 
     // Calls read(xml) on a file that the cells do not need, and answers whether its XML could be read. Where it could
-    // not, read(xml) has been left part of the way; a file whose packing is damaged is still refused.
+    // not, read(xml) has been left part of the way; a file whose packing is damaged, or whose encoding is not read, is
+    // still refused.
     bool ReadIfSound(TextView path, auto read) const
     {
         try
         {
             Read(path, read);
             return true;
+        }
+        catch (const EncodingRefusal&)
+        {
+            throw;
         }
         catch (const Refusal&)
         {

@@ -15,14 +15,17 @@ constexpr size_t kPieceSize = ReadAhead::kPieceSize;
 constexpr size_t kPeekRoom = kPieceSize / 16;
 } // namespace
 
-bool XmlInput::Accept(ByteView text)
+XmlInput::XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true)
+{
+    Refill();
+    CheckDeclaredEncoding();
+}
+
+bool XmlInput::Sees(ByteView text)
 {
     while (m_rest.size() < text.size() && text.starts_with(m_rest))
         Refill();
-    if (!m_rest.starts_with(text))
-        return false;
-    Take(text.size());
-    return true;
+    return m_rest.starts_with(text);
 }
 
 ByteView XmlInput::TakeUntil(ByteView end)
@@ -35,9 +38,24 @@ ByteView XmlInput::TakeUntil(ByteView end)
 
 void XmlInput::Drain()
 {
-    for (auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize); m_stream.Read({piece.get(), kPieceSize}) > 0;)
+    for (auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize); UnpackNext({piece.get(), kPieceSize}) > 0;)
     {
     }
+}
+
+// The declaration follows the byte-order mark, which UTF-16 has been decoded with.
+void XmlInput::CheckDeclaredEncoding()
+{
+    constexpr ByteView kDeclaration = "<?xml";
+
+    Accept(kUtf8Mark);
+    ByteView declaration;
+    if (Sees(kDeclaration) && IsBlank(Peek(kDeclaration.size())))
+    {
+        Take(kDeclaration.size());
+        declaration = TakeUntil("?>");
+    }
+    CheckEncoding(m_encoding, declaration);
 }
 
 // What was peeked at is kept in front of the next piece: just before it, when it is read in place, or at the front
@@ -79,20 +97,26 @@ ByteView XmlInput::UnpackAfter(ByteView kept)
     return {m_buffer.get(), kept.size() + unpacked};
 }
 
-// Refuses the end of the file, which comes before what was asked for.
+// Refuses the end of the file, which comes before what was asked for. The first piece tells the encoding.
 size_t XmlInput::Unpack(std::span<char> room)
 {
-    if (m_utf16)
-        return UnpackUtf16(room);
-    const size_t size = m_stream.Read(room);
+    size_t size = UnpackNext(room);
+    if (!std::exchange(m_started, true))
+    {
+        m_encoding = XmlEncodingOf({room.data(), size});
+        if (m_encoding == XmlEncoding::Utf16Little || m_encoding == XmlEncoding::Utf16Big)
+        {
+            m_utf16 = m_encoding == XmlEncoding::Utf16Little ? std::endian::little : std::endian::big;
+            m_undecoded.assign(room.data(), size);
+            size = UnpackUtf16(room);
+        }
+    }
     Require(size > 0, "the XML is cut off");
-    if (std::exchange(m_started, true) || !(m_utf16 = Utf16Order({room.data(), size})))
-        return size;
-    m_undecoded.assign(room.data(), size);
-    return UnpackUtf16(room);
+    return size;
 }
 
-// Two bytes of UTF-16 take at most three of UTF-8. A pair of surrogates that a piece cuts waits for the next.
+// Two bytes of UTF-16 take at most three of UTF-8. A pair of surrogates that a piece cuts waits for the next. Answers
+// 0 at the end, which must not cut a character.
 size_t XmlInput::UnpackUtf16(std::span<char> room)
 {
     const size_t fits = room.size() / 3 * 2;
@@ -117,7 +141,11 @@ size_t XmlInput::UnpackUtf16(std::span<char> room)
         m_undecoded.resize(start + fits);
         const size_t size = m_stream.Read(std::span(m_undecoded).subspan(start));
         m_undecoded.resize(start + size);
-        Require(size > 0, "the XML is cut off");
+        if (size == 0)
+        {
+            Require(m_undecoded.empty(), "the XML is cut off");
+            return 0;
+        }
     }
 }
 } // namespace QE

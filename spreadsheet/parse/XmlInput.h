@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/XmlEncoding.h"
 #include "parse/ZipArchive.h"
 
 #include <memory>
@@ -9,7 +10,8 @@
 namespace QE
 {
 // The characters of an XML file in an archive, unpacked only as far as they are looked at. They are handed out in
-// UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode.
+// UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode. A file in another encoding
+// is refused as soon as it is opened, as its first bytes and its declaration tell; its declaration is then passed over.
 // Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call
 // that unpacks more.
 class XmlInput
@@ -18,7 +20,7 @@ public:
     // How far one may look ahead, which bounds the memory that a small archive can unpack to.
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
-    XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true) {}
+    XmlInput(const ZipArchive& archive, const ZipEntry& entry);
 
     // What is unpacked and not yet taken.
     [[nodiscard]] ByteView Rest() const { return m_rest; }
@@ -39,8 +41,17 @@ public:
         return at;
     }
 
+    // Whether the text comes next.
+    bool Sees(ByteView text);
+
     // Passes over the text if it comes next.
-    bool Accept(ByteView text);
+    bool Accept(ByteView text)
+    {
+        const bool seen = Sees(text);
+        if (seen)
+            Take(text.size());
+        return seen;
+    }
 
     // Takes characters that have been peeked at.
     ByteView Take(size_t count)
@@ -62,17 +73,20 @@ public:
     // Work between the pieces of a large file, for whichever thread is ahead; see WorkBetweenPieces.
     void BetweenPieces(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
 
-    // Unpacks what is left, for only then is the file's checksum known to be right.
+    // Unpacks what is left, for only then is the file's checksum known to be right, and UTF-16 known to be whole.
     void Drain();
 
 private:
+    void CheckDeclaredEncoding();
     void Refill();
     ByteView UnpackAfter(ByteView kept);
     size_t Unpack(std::span<char> room);
+    size_t UnpackNext(std::span<char> room) { return m_utf16 ? UnpackUtf16(room) : m_stream.Read(room); }
     size_t UnpackUtf16(std::span<char> room);
 
     ZipStream m_stream;
     bool m_started = false;
+    XmlEncoding m_encoding = XmlEncoding::Utf8; // as the first bytes tell
     std::optional<std::endian> m_utf16;
     Bytes m_undecoded; // UTF-16 unpacked and not yet decoded
     Bytes m_decoded;   // the last piece of UTF-16 as UTF-8

@@ -46,8 +46,8 @@ public:
     // A thread pays off only for an entry of several pieces; the small parts of a package are unpacked inline.
     static constexpr uint64_t kReadAheadFrom = ReadAhead::kPieces * ReadAhead::kPieceSize;
 
-    // Refuses too an entry that is not UTF-8, unless it begins with a UTF-16 mark, when asked to check that. A large
-    // entry is unpacked on the reader's thread when no thread can be started for it.
+    // Refuses too an entry that is not UTF-8, unless its first bytes show another encoding (see XmlEncodingOf), when
+    // asked to check that. A large entry is unpacked on the reader's thread when no thread can be started for it.
     ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool checkUtf8 = false,
               const ReadAhead::Setup& readAhead = {});
     ZipStream(const ZipStream&) = delete;

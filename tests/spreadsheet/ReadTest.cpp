@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "core/Unicode.h"
 #include "parse/PlainCell.h"
 
 #include <functional>
@@ -551,8 +552,6 @@ TEST(Xlsx, KeepsCharactersThatStraddleItsBuffers)
     }
 }
 
-// UTF-16 is decoded 87,380 bytes at a time, which ends one piece between the halves of an emoji. A half alone is no
-// character.
 // The '>' in the value sends the reader on to the value's end, unpacking more and moving the tag as it goes.
 TEST(Xlsx, KnowsANamespaceDeclarationWhoseValueOutgrowsTheBuffer)
 {
@@ -560,17 +559,113 @@ TEST(Xlsx, KnowsANamespaceDeclarationWhoseValueOutgrowsTheBuffer)
     EXPECT_EQ(Show(Zipped(PackageOf(rows))), "|1");
 }
 
+Bytes InUtf16(TextView text, std::endian order)
+{
+    ByteWriter bytes;
+    for (const char16_t unit : text)
+        bytes.U16(std::rotl(static_cast<uint16_t>(unit), order == std::endian::big ? 8 : 0));
+    return bytes.Release();
+}
+
+// UTF-16 is decoded 87,380 bytes at a time, which ends one piece between the halves of an emoji where the text has a
+// mark. A half alone is no character. The Korean text is no UTF-8 in either order, so that checking it as UTF-8 would
+// refuse it.
 TEST(Xlsx, ReadsXmlInUtf16)
 {
     std::u16string text = u"x";
     for (int i = 0; i < 30'000; ++i)
         text += u"가😀";
     PackageFiles files = PackageOf(R"(<row><c t="s"><v>0</v></c></row>)");
-    files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>" + text + u"</t></si></sst>").Release();
-    EXPECT_TRUE(Show(Zipped(files)) == ToUtf8(text));
+    for (const std::endian order : {std::endian::little, std::endian::big})
+        for (const std::u16string_view mark : {u"", u"\uFEFF"})
+        {
+            files["doc/texts.xml"] = InUtf16(Text(mark) + u"<sst><si><t>" + text + u"</t></si></sst>", order);
+            EXPECT_TRUE(Show(Zipped(files)) == ToUtf8(text)) << (mark.empty() ? "" : "marked");
+        }
 
     files["doc/texts.xml"] = ByteWriter().Utf16(u"\uFEFF<sst><si><t>\xD83D</t></si></sst>").Release();
     EXPECT_EQ(Show(Zipped(files)), kRefused);
+}
+
+// Every part of a package, in UTF-16 of either byte order, which its first bytes tell: a byte-order mark, or the zero
+// byte of its first character. Its declaration names UTF-16, its byte order, or UTF-8 as a tool that converts only the
+// bytes leaves it; or it has none.
+TEST(Xlsx, ReadsEveryPartInUtf16WithOrWithoutAMark)
+{
+    PackageFiles files = WithStyles(R"(<row><c t="s" s="1"><v>0</v></c><c s="1"><v>45351</v></c></row>)",
+                                    R"(<styleSheet><cellXfs><xf/><xf numFmtId="14"/></cellXfs></styleSheet>)");
+    files["doc/texts.xml"] = ToUtf8(u"<sst><si><t>가😀 &amp;</t></si></sst>");
+    const std::string shown = ToUtf8(u"가😀 &|2024-02-29");
+    ASSERT_EQ(Show(Zipped(files)), shown);
+
+    for (const std::endian order : {std::endian::little, std::endian::big})
+    {
+        const std::string named = order == std::endian::little ? "UTF-16LE" : "utf-16be";
+        const std::string declarations[] = {
+            "",
+            R"(<?xml version="1.0" encoding="UTF-16"?>)",
+            "<?xml version='1.0' encoding = '" + named + "'?>",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n",
+        };
+        for (const std::string& declaration : declarations)
+            for (const std::u16string_view mark : {u"", u"\uFEFF"})
+            {
+                PackageFiles recoded;
+                for (const auto& [name, part] : files)
+                    recoded[name] = InUtf16(Text(mark) + *DecodeUtf8(declaration + part), order);
+                EXPECT_EQ(Show(Zipped(recoded)), shown) << declaration << (mark.empty() ? "" : ", marked");
+            }
+    }
+}
+
+// The reason names the encoding, which the first bytes and the declaration tell; even for the styles, which are passed
+// over where they are damaged. UTF-16 that ends inside a character or holds half a pair of surrogates is damaged.
+TEST(Xlsx, RefusesXmlInAnotherEncodingOrBrokenUtf16)
+{
+    constexpr char kOther[] = "the XML is in an encoding other than UTF-8 or UTF-16";
+    constexpr char kContradicted[] = "the XML declares another encoding than its bytes are in";
+    constexpr char kCut[] = "the XML is cut off";
+    constexpr char kNotUnicode[] = "the XML is not Unicode";
+    constexpr auto kLittle = std::endian::little;
+    constexpr auto kBig = std::endian::big;
+
+    const std::u16string sheet = u"<worksheet><sheetData><row><c><v>1</v></c></row></sheetData></worksheet>";
+    const std::string sheet8 = ToUtf8(sheet);
+    const auto declared = [](std::u16string_view encoding) {
+        return u"<?xml version=\"1.0\" encoding=\"" + Text(encoding) + u"\"?>";
+    };
+    struct Refused
+    {
+        Bytes sheet;
+        std::string reason;
+    };
+    const Refused cases[] = {
+        {ToUtf8(declared(u"ISO-8859-1")) + sheet8, kOther},
+        {ToUtf8(declared(u"windows-1252")) + sheet8, kOther},
+        {"<?xml version='1.0' encoding=UTF-8?>" + sheet8, kOther},
+        {ToUtf8(declared(u"UTF-16")) + sheet8, kContradicted},
+        {InUtf16(declared(u"Shift_JIS") + sheet, kLittle), kOther},
+        {InUtf16(declared(u"UTF-16LE") + sheet, kBig), kContradicted},
+        {InUtf16(u"\uFEFF" + declared(u"UTF-16BE") + sheet, kLittle), kContradicted},
+        {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, "the XML is in UCS-4, not UTF-8 or UTF-16"},
+        {"\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0"s, "the XML is in UCS-4, not UTF-8 or UTF-16"},
+        {"\x4C\x6F\xA7\x94\x93@\xA5\x85\x99\xA2\x89\x96\x95~"s, "the XML is in EBCDIC, not UTF-8 or UTF-16"},
+        {InUtf16(sheet, kLittle) + "\n", kCut},
+        {InUtf16(sheet.substr(0, sheet.size() - 1), kBig) + "\0", kCut},
+        {InUtf16(sheet + u"\xD83D", kBig), kCut},
+        {InUtf16(sheet + u"<!--\xD83D-->", kLittle), kNotUnicode},
+        {InUtf16(u"<worksheet><sheetData><row><c t=\"str\"><v>\xDE00</v></c></row></sheetData></worksheet>", kBig),
+         kNotUnicode},
+    };
+    for (const auto& [bytes, reason] : cases)
+    {
+        PackageFiles files = PackageOf("");
+        files["data/sheet2.xml"] = bytes;
+        EXPECT_EQ(RefusalOf(Zipped(files)), reason) << bytes;
+    }
+
+    const std::string styles = "<styleSheet><cellXfs><xf/></cellXfs></styleSheet>";
+    EXPECT_EQ(RefusalOf(Zipped(WithStyles("", ToUtf8(declared(u"ISO-8859-1")) + styles))), kOther);
 }
 
 TEST(Xlsx, RefusesXmlThatUnpacksWithoutBound)

@@ -17,14 +17,16 @@ namespace
 using namespace QE;
 
 // Changed bytes rarely get past an archive's checksums, so XML is fuzzed bare and packed here. Each line of the input
-// is one file of the package, and begins with its name.
+// is one file of the package, and begins with its name, which ends at a '<' or at the first byte of a part in UTF-16.
 void ParseAsPackage(ByteView input)
 {
+    constexpr ByteView kNameEnds("<\0\xFE\xFF", 4);
+
     ZipWriter zip;
     for (int files = 0; files < 8 && !input.empty(); ++files)
     {
         const ByteView line = input.substr(0, input.find('\n'));
-        const ByteView name = line.substr(0, line.find('<'));
+        const ByteView name = line.substr(0, line.find_first_of(kNameEnds));
         zip.Add(name, line.substr(name.size()));
         input.remove_prefix(std::min(input.size(), line.size() + 1));
     }

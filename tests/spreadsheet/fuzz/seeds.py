@@ -3,6 +3,7 @@
 import datetime
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import zipfile
@@ -68,3 +69,26 @@ for name, (file_pass, block_key) in {
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):
     (folder / f"text{index}").write_bytes(bytes.fromhex("000000000024e640") + text.encode())
+
+# XML in UTF-16, which the first bytes of each part tell, by a byte-order mark or by the zero byte of its first
+# character; and in an encoding that is refused by its declaration. The bare packages' parts hold no byte that ends a
+# line, and a part's name ends at its first byte that is no ASCII or '<'.
+def recoded(content, codec, mark, name):
+    text = re.sub(rb"^<\?xml[^>]*\?>\s*", b"", content).decode()
+    return mark + f'<?xml version="1.0" encoding="{name}"?>{text}'.encode(codec, "xmlcharrefreplace")
+
+
+with zipfile.ZipFile(folder / "small.xlsx") as archive:
+    names = [name for name in archive.namelist() if name.startswith("xl/") and "theme" not in name]
+    for codec, mark, name in [("utf-16-le", b"", "UTF-16"), ("utf-16-be", b"\xfe\xff", "UTF-16BE"),
+                              ("iso-8859-1", b"", "ISO-8859-1")]:
+        parts = [part.encode() + recoded(archive.read(part).replace(b"\n", b""), codec, mark, name) for part in names]
+        assert not any(b"\n" in part for part in parts)
+        (folder / f"package-{codec}").write_bytes(b"\n".join(parts))
+    # Unpacked ahead of its reader, which decodes it as it comes.
+    rows = b"<row><c><v>1</v></c></row>" * 40_000
+    with zipfile.ZipFile(folder / "large-utf-16.xlsx", "w", zipfile.ZIP_DEFLATED, compresslevel=9) as large:
+        for part in archive.namelist():
+            content = archive.read(part).replace(b"</sheetData>", rows + b"</sheetData>")
+            large.writestr(part, recoded(content, "utf-16-le", b"\xff\xfe", "UTF-16") if part.endswith(("xml", "rels"))
+                           else content)

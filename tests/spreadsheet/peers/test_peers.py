@@ -2,9 +2,11 @@
 
 import csv
 import datetime
+import re
 import subprocess
 import sys
 import unittest
+import zipfile
 
 import openpyxl
 import xlrd
@@ -153,6 +155,36 @@ def save_with_openpyxl(path, rows, from_1904):
     book.save(path)
 
 
+# UTF-16 in both byte orders, with a byte-order mark and with only the declaration that says so; and an encoding that
+# is not read, with references for the characters it lacks.
+RECODINGS = [
+    ("utf-16-le", "UTF-16", b"\xff\xfe"),
+    ("utf-16-le", "UTF-16", b""),
+    ("utf-16-be", "UTF-16", b"\xfe\xff"),
+    ("utf-16-be", "UTF-16", b""),
+]
+UNREAD_ENCODING = ("iso-8859-1", "ISO-8859-1", b"")
+
+
+def recoded(workbook, codec, name, mark):
+    """A copy of the workbook whose every XML part is in that encoding, with a declaration that names it."""
+    path = workbook.with_name(f"{workbook.stem}.{codec}{'.marked' if mark else ''}{workbook.suffix}")
+    with zipfile.ZipFile(workbook) as source, zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as copy:
+        for entry in source.infolist():
+            content = source.read(entry)
+            if entry.filename.endswith((".xml", ".rels")):
+                text = re.sub(r"^<\?xml[^>]*\?>\s*", "", content.decode("utf-8"))
+                declared = f'<?xml version="1.0" encoding="{name}" standalone="yes"?>\n{text}'
+                content = mark + declared.encode(codec, "xmlcharrefreplace")
+            copy.writestr(entry, content)
+    return path
+
+
+def read_with_openpyxl(workbook):
+    sheet = openpyxl.load_workbook(workbook).worksheets[0]
+    return [[(cell.value, cell.number_format) for cell in row] for row in sheet.iter_rows()]
+
+
 class WeReadTheirs(Peers):
     @classmethod
     def setUpClass(cls):
@@ -170,6 +202,13 @@ class WeReadTheirs(Peers):
                 with open(cls.expect(f"{encoding}.{dialect}.csv", TEXTS), "w", encoding=encoding, newline="") as file:
                     csv.writer(file, dialect).writerows(TEXTS)
         save_with_xlwt(cls.expect("large-and-misnamed.csv", LARGE), LARGE, False)
+        cls.recoded = {}
+        for original in "texts.xlsx", "numbers1900.xlsx":
+            for recoding in RECODINGS + [UNREAD_ENCODING]:
+                path = recoded(cls.folder / original, *recoding)
+                cls.recoded[path] = cls.folder / original
+                if recoding != UNREAD_ENCODING:
+                    cls.expect(path.name, cls.expected[original])
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -181,6 +220,14 @@ class WeReadTheirs(Peers):
         for name, rows in self.expected.items():
             with self.subTest(name):
                 self.assert_rows(probe.read_dump(self.folder / name), rows)
+
+    def test_xml_in_another_encoding_as_openpyxl_reads_it(self):
+        """openpyxl reads each copy as it reads the original, ISO-8859-1 too, which we refuse."""
+        for path, original in self.recoded.items():
+            with self.subTest(path.name):
+                self.assertEqual(read_with_openpyxl(path), read_with_openpyxl(original))
+                if path.name not in self.expected:
+                    self.assertFalse(probe.dump_of(path).exists(), "read, though its encoding is not")
 
 
 unittest.main()
