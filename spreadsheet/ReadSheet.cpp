@@ -35,8 +35,9 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     Require(!file.empty(), "the file is empty");
     if (IsCompoundFile(file))
     {
-        Require(!HasCompoundStream(file, kEncryptedPackage), "the workbook is encrypted");
-        const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName});
+        const CompoundFile compound(file);
+        Require(!compound.Has(kEncryptedPackage), "the workbook is encrypted");
+        const CompoundStream stream = compound.Read({Biff::kStreamName, Biff::kOldStreamName});
         return ParseXls(stream.View(), sheetIndex, DecodeLeniently);
     }
     if (ZipArchive::IsZip(file))
