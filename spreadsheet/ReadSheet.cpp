@@ -4,17 +4,18 @@
 #include "core/Unicode.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
+#include "parse/EncryptedPackage.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
 #include "parse/ZipArchive.h"
 #include "system/Encoding.h"
+#include "system/SystemCryptography.h"
 
 namespace QE
 {
 namespace
 {
 constexpr unsigned kKoreanCodePage = 949;
-constexpr char16_t kEncryptedPackage[] = u"EncryptedPackage"; // what an encrypted .xlsx keeps in a compound file
 
 Text DecodeCsv(ByteView file)
 {
@@ -36,7 +37,12 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     if (IsCompoundFile(file))
     {
         const CompoundFile compound(file);
-        Require(!compound.Has(kEncryptedPackage), "the workbook is encrypted");
+        if (compound.Has(kEncryptedPackage))
+        {
+            const Bytes package = DecryptPackage(compound, SystemCryptography());
+            Require(ZipArchive::IsZip(package), "the encrypted package is damaged");
+            return ParseXlsx(package, sheetIndex);
+        }
         const CompoundStream stream = compound.Read({Biff::kStreamName, Biff::kOldStreamName});
         return ParseXls(stream.View(), sheetIndex, DecodeLeniently);
     }

@@ -19,6 +19,7 @@ public:
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
     XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true) {}
+    explicit XmlInput(ByteView file) : m_stream(file, /*checkUtf8*/ true) {}
 
     // What is unpacked and not yet taken.
     [[nodiscard]] ByteView Rest() const { return m_rest; }

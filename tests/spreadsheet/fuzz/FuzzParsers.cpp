@@ -4,12 +4,15 @@
 #include "core/XlsxEscape.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
+#include "parse/EncryptedPackage.h"
 #include "parse/NumberFormat.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
 #include "parse/ZipArchive.h"
 #include "write/CompoundWriter.h"
 #include "write/ZipWriter.h"
+
+#include "OpenSslCryptography.h"
 
 namespace
 {
@@ -62,12 +65,15 @@ Text Widened(ByteView bytes, unsigned /*codePage*/)
     return text;
 }
 
-// As the library reads it: a workbook of Excel 97 or before, or an .xlsx that is encrypted and refused.
+// As the library reads it: a workbook of Excel 97 or before, or an .xlsx that is encrypted.
 void ParseCompoundFile(ByteView input)
 {
     const CompoundFile file(input);
-    if (file.Has(u"EncryptedPackage"))
+    if (file.Has(kEncryptedPackage))
+    {
+        ParseXlsx(DecryptPackage(file, OpenSslCryptography()), 0);
         return;
+    }
     const CompoundStream stream = file.Read({Biff::kStreamName, Biff::kOldStreamName});
     ParseXls(stream.View(), 0, Widened);
 }
