@@ -3,6 +3,8 @@
 
 #include "core/Cryptography.h"
 
+#include <algorithm>
+
 namespace QE::PackageEncryption
 {
 inline constexpr char kNeedsPassword[] = "the workbook needs a password";
@@ -21,19 +23,23 @@ Bytes SpunPasswordHash(const Cryptography& cryptography, HashAlgorithm algorithm
 // The first `size` bytes, or all of them and then 0x36 up to the size, as both encryptions fit a hash to a key.
 Bytes SizedTo(Bytes bytes, size_t size);
 
-// The package that follows its 8-byte size, decrypted in place of a copy by decrypt(part), a part at a time.
+// The package that follows its size, decrypted in place of a copy by decrypt(index, part), a part at a time.
 Bytes DecryptParts(ByteView stream, size_t partSize, const auto& decrypt)
 {
     constexpr size_t kBlock = 16; // of AES
     ByteReader fields(stream);
-    const uint64_t size = fields.U64();
+    Require(fields.Left() >= sizeof(uint64_t), kCutOff);
+    // Of the size's eight bytes the first four are read, as other readers read it, so that a workbook that they open
+    // is not refused for what stands in the rest.
+    const uint32_t size = fields.U32();
+    fields.Skip(sizeof(uint32_t));
     Require(size <= fields.Left(), kCutOff);
-    const uint64_t wholeBlocks = (size + kBlock - 1) / kBlock * kBlock;
+    const uint64_t wholeBlocks = (uint64_t{size} + kBlock - 1) / kBlock * kBlock;
     Require(wholeBlocks <= fields.Left(), kCutOff);
     Bytes package(fields.Take(wholeBlocks));
     for (size_t at = 0, index = 0; at < package.size(); at += partSize, ++index)
         decrypt(index, std::span(package).subspan(at, std::min(partSize, package.size() - at)));
-    package.resize(static_cast<size_t>(size));
+    package.resize(size);
     return package;
 }
 
