@@ -2,6 +2,7 @@
 
 import csv
 import datetime
+import pathlib
 import subprocess
 import sys
 import unittest
@@ -12,7 +13,11 @@ import xlwt
 
 import probe
 
+sys.path.append(str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
+import encrypt
+
 PROGRAM = sys.argv.pop(1)
+ENCRYPTED = pathlib.Path(encrypt.__file__).parent
 
 # The long text and the many rows spread the shared texts of an .xls over several records, cut at all sorts of places.
 TEXTS = [
@@ -170,6 +175,12 @@ class WeReadTheirs(Peers):
                 with open(cls.expect(f"{encoding}.{dialect}.csv", TEXTS), "w", encoding=encoding, newline="") as file:
                     csv.writer(file, dialect).writerows(TEXTS)
         save_with_xlwt(cls.expect("large-and-misnamed.csv", LARGE), LARGE, False)
+        for name, workbook in encrypted_workbooks():
+            # What msoffcrypto-tool decrypts it to, read by openpyxl, is what is expected.
+            package = encrypt.decrypted_by_msoffcrypto(workbook, encrypt.DEFAULT_PASSWORD)
+            cls.expect(name, encrypt.rows_of(package)).write_bytes(workbook)
+        cls.under_password = cls.folder / "password.encrypted.xlsx"
+        cls.under_password.write_bytes(encrypt.agile(encrypt.package_of(TEXTS), "secret", spins=1000))
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -181,6 +192,23 @@ class WeReadTheirs(Peers):
         for name, rows in self.expected.items():
             with self.subTest(name):
                 self.assert_rows(probe.read_dump(self.folder / name), rows)
+
+    def test_not_a_workbook_under_another_password(self):
+        self.assertIsNone(probe.read_dump(self.under_password))
+
+
+def encrypted_workbooks():
+    """Each kind that Excel writes under its default password, and others that msoffcrypto-tool decrypts (it pads no
+    key that is longer than its hash, and knows no MD5), over several segments."""
+    package = encrypt.package_of(TEXTS)
+    password = encrypt.DEFAULT_PASSWORD
+    yield from ((f"kept.{path.name}", path.read_bytes()) for path in sorted(ENCRYPTED.glob("*.xlsx"))
+                if "password" not in path.name)
+    for bits, version in (128, (3, 2)), (192, (4, 2)), (256, (4, 2)):
+        yield f"standard{bits}.encrypted.xlsx", encrypt.standard(package, password, bits, version)
+    for hash_name, bits, spins in ("SHA512", 256, 100_000), ("SHA1", 128, 10), ("SHA256", 256, 10), \
+            ("SHA384", 256, 10), ("SHA512", 128, 10):
+        yield f"agile-{hash_name}-{bits}.encrypted.xlsx", encrypt.agile(package, password, hash_name, bits, spins)
 
 
 unittest.main()
