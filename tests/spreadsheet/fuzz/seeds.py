@@ -54,3 +54,12 @@ compound = xlrd.compdoc.CompDoc((folder / "excel95.xls").read_bytes(), logfile=o
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):
     (folder / f"text{index}").write_bytes(bytes.fromhex("000000000024e640") + text.encode())
+
+# .xlsx workbooks encrypted under Excel's default password. The agile one spins its password's hash only a few times,
+# so that the fuzzer can afford to reach its package.
+sys.path.append(str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
+import encrypt
+
+package = (folder / "small.xlsx").read_bytes()
+(folder / "standard.encrypted").write_bytes(encrypt.standard(package, encrypt.DEFAULT_PASSWORD))
+(folder / "agile.encrypted").write_bytes(encrypt.agile(package, encrypt.DEFAULT_PASSWORD, spins=10))
