@@ -14,6 +14,9 @@ public:
 
     Biff::Record Next();
 
+    // What is left of the stream after the current record.
+    [[nodiscard]] size_t Left() const { return m_stream.Left(); }
+
     // What is left of the current record.
     ByteReader& Fields() { return m_fields; }
 

@@ -2,6 +2,7 @@
 
 #include "parse/BiffReader.h"
 #include "parse/NumberStyles.h"
+#include "parse/XlsDecryption.h"
 
 namespace QE
 {
@@ -71,7 +72,10 @@ unsigned SystemCodePage(uint16_t recorded)
 class XlsParser
 {
 public:
-    XlsParser(ByteView stream, CodePageDecoder decode) : m_stream(stream), m_records(stream), m_decode(decode) {}
+    XlsParser(ByteView stream, CodePageDecoder decode, const Cryptography& cryptography)
+        : m_stream(stream), m_records(stream), m_decode(decode), m_cryptography(cryptography)
+    {
+    }
 
     Sheet Parse(size_t sheetIndex)
     {
@@ -96,7 +100,8 @@ private:
         switch (record)
         {
         case Record::FilePass:
-            throw Refusal("the workbook is encrypted");
+            Decrypt();
+            break;
         case Record::BoundSheet:
             ReadSheetEntry();
             break;
@@ -112,6 +117,18 @@ private:
         default:
             break;
         }
+    }
+
+    // Goes on in a decrypted copy of the stream, from where the records after the FilePass record begin. Without one,
+    // the stream is read where it lies.
+    void Decrypt()
+    {
+        Require(!m_excel95, kXorObfuscationRefusal); // Excel 95 knew no other
+        Require(m_decrypted.empty(), "the workbook's encryption header is malformed");
+        const size_t encryptedFrom = m_stream.size() - m_records.Left();
+        m_decrypted = DecryptXls(m_stream, encryptedFrom, Fields().Take(Fields().Left()), m_cryptography);
+        m_stream = m_decrypted;
+        m_records = BiffReader(m_stream, encryptedFrom);
     }
 
     // Writers now and then get wrong the records that say how the cells look, which hold none of their texts or
@@ -317,6 +334,8 @@ private:
     ByteView m_stream;
     BiffReader m_records;
     CodePageDecoder m_decode;
+    const Cryptography& m_cryptography;
+    Bytes m_decrypted;
     bool m_excel95 = false;
     unsigned m_codePage = kSystemCodePage;
     NumberStyles m_styles;
@@ -331,9 +350,9 @@ private:
 };
 } // namespace
 
-Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode)
+Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode, const Cryptography& cryptography)
 {
-    return XlsParser(stream, decode).Parse(sheetIndex);
+    return XlsParser(stream, decode, cryptography).Parse(sheetIndex);
 }
 
 bool IsWorkbookBeforeExcel5(ByteView file)

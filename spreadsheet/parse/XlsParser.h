@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/Cryptography.h"
 #include "core/Sheet.h"
 
 namespace QE
@@ -10,8 +11,9 @@ namespace QE
 using CodePageDecoder = Text (*)(ByteView bytes, unsigned codePage);
 inline constexpr unsigned kSystemCodePage = 0;
 
-// Reads a worksheet, counted from 0, out of the record stream of an Excel 5.0, 95, 97 or later workbook.
-Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode);
+// Reads a worksheet, counted from 0, out of the record stream of an Excel 5.0, 95, 97 or later workbook, decrypting
+// one that Excel encrypted under its default password.
+Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode, const Cryptography& cryptography);
 
 // Whether the file is a workbook of Excel 4 or before, which no compound file holds.
 bool IsWorkbookBeforeExcel5(ByteView file);

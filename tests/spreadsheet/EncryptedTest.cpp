@@ -1,4 +1,4 @@
-// Encrypted .xlsx workbooks that tests/spreadsheet/encrypted/encrypt.py wrote, as msoffcrypto-tool decrypts them.
+// Encrypted .xlsx workbooks that encrypted/make_encrypted_xlsx.py wrote, as msoffcrypto-tool decrypts them.
 #include "Fixtures.h"
 #include "system/Files.h"
 
@@ -12,7 +12,7 @@ using namespace std::literals;
 
 Bytes Workbook(const char* name)
 {
-    return ReadWholeFile(FromAscii(ZUP_ENCRYPTED_WORKBOOKS + "/"s + name));
+    return ReadWholeFile(FromAscii(ZUP_ENCRYPTED_WORKBOOKS + std::string(name)));
 }
 
 // What openpyxl reads in the package that msoffcrypto-tool decrypts each of them to.

@@ -1,4 +1,5 @@
 // A libFuzzer target for the parsers of the three formats and for the compound-file writer. Run it with scripts/fuzz.
+#include "OpenSslCryptography.h"
 #include "core/Biff.h"
 #include "core/Unicode.h"
 #include "core/XlsxEscape.h"
@@ -11,8 +12,6 @@
 #include "parse/ZipArchive.h"
 #include "write/CompoundWriter.h"
 #include "write/ZipWriter.h"
-
-#include "OpenSslCryptography.h"
 
 namespace
 {
@@ -75,7 +74,7 @@ void ParseCompoundFile(ByteView input)
         return;
     }
     const CompoundStream stream = file.Read({Biff::kStreamName, Biff::kOldStreamName});
-    ParseXls(stream.View(), 0, Widened);
+    ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
 }
 
 // Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
@@ -98,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (IsCompoundFile(input))
             ParseCompoundFile(input);
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
-            ParseXls(input, 0, Widened);
+            ParseXls(input, 0, Widened, OpenSslCryptography());
         else if (ZipArchive::IsZip(input))
             ParseXlsx(input, 0);
         else if (input.starts_with("xl/"))

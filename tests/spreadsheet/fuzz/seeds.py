@@ -10,6 +10,11 @@ import zipfile
 import openpyxl
 import xlrd.compdoc
 import xlwt
+import xlwt.CompoundDoc
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
+import make_encrypted  # noqa: E402
+import make_encrypted_xlsx  # noqa: E402
 
 folder = pathlib.Path(sys.argv[1])
 
@@ -51,15 +56,22 @@ subprocess.run(["ssconvert", "-T", "Gnumeric_Excel:excel_biff7", folder / "excel
 compound = xlrd.compdoc.CompDoc((folder / "excel95.xls").read_bytes(), logfile=open(os.devnull, "w"))
 (folder / "excel95-records").write_bytes(bytes(compound.get_named_stream("Book")))
 
+# The small workbook under Excel's default password, in RC4 with MD5 and in CryptoAPI RC4 with a 40-bit key: bare, and
+# in their container.
+for name, (file_pass, block_key) in {
+    "rc4": make_encrypted.rc4_file_pass(make_encrypted.DEFAULT_PASSWORD),
+    "cryptoapi": make_encrypted.cryptoapi_file_pass(40, 2, make_encrypted.DEFAULT_PASSWORD),
+}.items():
+    stream = make_encrypted.encrypted_stream((folder / "records").read_bytes(), file_pass, block_key)
+    (folder / f"{name}-records").write_bytes(stream)
+    xlwt.CompoundDoc.XlsDoc().save(str(folder / f"{name}.xls"), stream)
+
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):
     (folder / f"text{index}").write_bytes(bytes.fromhex("000000000024e640") + text.encode())
 
 # .xlsx workbooks encrypted under Excel's default password. The agile one spins its password's hash only a few times,
 # so that the fuzzer can afford to reach its package.
-sys.path.append(str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
-import encrypt
-
 package = (folder / "small.xlsx").read_bytes()
-(folder / "standard.encrypted").write_bytes(encrypt.standard(package, encrypt.DEFAULT_PASSWORD))
-(folder / "agile.encrypted").write_bytes(encrypt.agile(package, encrypt.DEFAULT_PASSWORD, spins=10))
+(folder / "standard.encrypted").write_bytes(make_encrypted_xlsx.standard(package, make_encrypted.DEFAULT_PASSWORD))
+(folder / "agile.encrypted").write_bytes(make_encrypted_xlsx.agile(package, make_encrypted.DEFAULT_PASSWORD, spins=10))

@@ -1,8 +1,11 @@
 """Workbooks that only other readers vouch for, read cell by cell as xlrd and openpyxl read them: Excel 95 as Gnumeric
-writes it, and workbooks whose records of how cells look are damaged. test_like_xlrd.py SHEETPROBE_EXE."""
+writes it, workbooks whose records of how cells look are damaged, and workbooks under Excel's default password.
+test_like_xlrd.py SHEETPROBE_EXE."""
 
 import datetime
+import io
 import os
+import pathlib
 import re
 import struct
 import subprocess
@@ -10,6 +13,7 @@ import sys
 import unittest
 import zipfile
 
+import msoffcrypto
 import openpyxl
 import xlrd
 import xlrd.compdoc
@@ -32,6 +36,7 @@ LENGTH_FIELDS = {
     PALETTE: ((0, 2), (0, 2)),
     SETUP: None,
 }
+ENCRYPTED = pathlib.Path(__file__).resolve().parents[1] / "encrypted"  # written by make_encrypted.py there
 QUIET = open(os.devnull, "w")  # for what xlrd says as it reads
 DATE, DATETIME = datetime.date(2024, 2, 29), datetime.datetime(1999, 12, 31, 23, 59, 58)
 
@@ -210,6 +215,7 @@ class LikeXlrd(unittest.TestCase):
         cls.make_damaged_records(cls.folder / "excel95-949-1900.xls", True, sources)
         cls.expect(cls.zero_length_format(sources / "zero-length.xls", cls.folder / "zero-length-format.xls"), xlrd_cells)
         cls.make_damaged_styles(sources)
+        cls.copy_encrypted(sources)
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -225,6 +231,19 @@ class LikeXlrd(unittest.TestCase):
                 save_records(path, damaged)
                 save_records(sources / path.name, [(k, f) for k, f in defaulted if f is not None])
                 cls.expected[path.name] = cls.read_or_default(path, sources / path.name)
+
+    @classmethod
+    def copy_encrypted(cls, sources):
+        """The workbooks under Excel's default password, read as xlrd reads what msoffcrypto-tool decrypts them to."""
+        for name in "default-rc4.xls", "default-cryptoapi-128.xls", "default-cryptoapi-40.xls":
+            (cls.folder / name).write_bytes((ENCRYPTED / name).read_bytes())
+            with open(ENCRYPTED / name, "rb") as file:
+                office = msoffcrypto.OfficeFile(file)
+                office.load_key(password="VelvetSweatshop")
+                decrypted = io.BytesIO()
+                office.decrypt(decrypted)
+            (sources / name).write_bytes(decrypted.getvalue())
+            cls.expected[name] = xlrd_cells(sources / name)
 
     @classmethod
     def expect(cls, path, read):

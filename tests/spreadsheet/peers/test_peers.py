@@ -14,7 +14,7 @@ import xlwt
 import probe
 
 sys.path.append(str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
-import encrypt
+import make_encrypted_xlsx as encrypt
 
 PROGRAM = sys.argv.pop(1)
 ENCRYPTED = pathlib.Path(encrypt.__file__).parent

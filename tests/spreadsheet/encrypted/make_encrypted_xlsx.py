@@ -1,6 +1,6 @@
 """Encrypts .xlsx workbooks as Excel does, in its standard and its agile encryption.
 
-Run as a program, it writes the workbooks that the tests keep beside it: encrypt.py [FOLDER]. Each counts only once
+Run as a program, it writes the workbooks that the tests keep beside it: make_encrypted_xlsx.py [FOLDER]. Each counts only once
 msoffcrypto-tool, which shares nothing with this, has decrypted it to the package that went in, and openpyxl reads
 from that what the tests expect. The peer tests import it to make more kinds.
 """
