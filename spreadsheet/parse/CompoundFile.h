@@ -36,6 +36,8 @@ class CompoundFile
 {
 public:
     explicit CompoundFile(ByteView file);
+    // Its streams may be views into the file, which a temporary would take with it.
+    explicit CompoundFile(Bytes&& file) = delete;
     ~CompoundFile();
     CompoundFile(const CompoundFile&) = delete;
     CompoundFile& operator=(const CompoundFile&) = delete;
