@@ -42,6 +42,7 @@ struct Verifier
 // Answers the key's size in bytes.
 size_t ReadHeader(ByteReader& info)
 {
+    Require(info.Left() >= 2 * sizeof(uint32_t), kDamaged);
     const uint32_t flags = info.U32();
     Require((flags & (kCryptoApi | kAes)) == (kCryptoApi | kAes) && !(flags & kExternal), kUnknown);
     const uint32_t headerSize = info.U32();
@@ -71,8 +72,8 @@ Verifier ReadVerifier(ByteReader& info)
     return verifier;
 }
 
-// The spun hash with a block number of 0 is hashed once more and then stretched, as CryptoAPI derives a key: each
-// half of the stretch is the hash of it over 64 bytes of one of two fills.
+// The spun hash is hashed once more with the block number 0, then stretched as CryptoAPI derives a key: the key is the
+// start of the hashes of two 64-byte fills, of 0x36 and of 0x5C, each XORed with that hash.
 Bytes DeriveKey(const Cryptography& cryptography, ByteView salt, size_t keySize)
 {
     constexpr size_t kPadSize = 64;
