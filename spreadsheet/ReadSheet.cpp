@@ -4,6 +4,7 @@
 #include "core/Unicode.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
+#include "parse/EncryptedPackage.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
 #include "parse/ZipArchive.h"
@@ -15,7 +16,6 @@ namespace QE
 namespace
 {
 constexpr unsigned kKoreanCodePage = 949;
-constexpr char16_t kEncryptedPackage[] = u"EncryptedPackage"; // what an encrypted .xlsx keeps in a compound file
 
 Text DecodeCsv(ByteView file)
 {
@@ -36,8 +36,14 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     Require(!file.empty(), "the file is empty");
     if (IsCompoundFile(file))
     {
-        Require(!HasCompoundStream(file, kEncryptedPackage), "the workbook is encrypted");
-        const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName});
+        const CompoundFile compound(file);
+        if (compound.Has(kEncryptedPackage))
+        {
+            const Bytes package = DecryptPackage(compound, SystemCryptography());
+            Require(ZipArchive::IsZip(package), "the encrypted package is damaged");
+            return ParseXlsx(package, sheetIndex);
+        }
+        const CompoundStream stream = compound.Read({Biff::kStreamName, Biff::kOldStreamName});
         return ParseXls(stream.View(), sheetIndex, DecodeLeniently, SystemCryptography());
     }
     if (ZipArchive::IsZip(file))

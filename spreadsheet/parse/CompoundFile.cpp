@@ -204,19 +204,34 @@ bool IsCompoundFile(ByteView file)
     return file.starts_with("\xD0\xCF\x11\xE0");
 }
 
-bool HasCompoundStream(ByteView file, TextView name)
+struct CompoundFile::Layout
 {
-    const Header header = ReadHeader(file);
-    const Bytes directory = ReadSectors(file, header).ReadHeldChain(header.firstDirectorySector);
-    return FindStream(directory, ReadEntry(directory, 0).child, name).has_value();
+    Header header;
+    Sectors sectors;
+    Bytes directory;
+    DirectoryEntry root;
+};
+
+CompoundFile::CompoundFile(ByteView file)
+{
+    auto layout = std::make_unique<Layout>();
+    layout->header = ReadHeader(file);
+    layout->sectors = ReadSectors(file, layout->header);
+    layout->directory = layout->sectors.ReadHeldChain(layout->header.firstDirectorySector);
+    layout->root = ReadEntry(layout->directory, 0);
+    m_layout = std::move(layout);
 }
 
-CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
+CompoundFile::~CompoundFile() = default;
+
+bool CompoundFile::Has(TextView name) const
 {
-    const Header header = ReadHeader(file);
-    const Sectors sectors = ReadSectors(file, header);
-    const Bytes directory = sectors.ReadHeldChain(header.firstDirectorySector);
-    const DirectoryEntry root = ReadEntry(directory, 0);
+    return FindStream(m_layout->directory, m_layout->root.child, name).has_value();
+}
+
+CompoundStream CompoundFile::Read(std::initializer_list<TextView> names) const
+{
+    const auto& [header, sectors, directory, root] = *m_layout;
     std::optional<DirectoryEntry> stream;
     for (const TextView name : names)
         if (!stream)
@@ -230,5 +245,10 @@ CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView>
     const Bytes miniData = sectors.ReadHeldChain(root.firstSector, root.size);
     const Sectors miniSectors{miniData, kMiniSectorSize, sectors.ReadHeldChain(header.firstMiniTableSector)};
     return CompoundStream(miniSectors.ReadChain(stream->firstSector, stream->size));
+}
+
+CompoundStream ReadCompoundStream(ByteView file, std::initializer_list<TextView> names)
+{
+    return CompoundFile(file).Read(names);
 }
 } // namespace QE

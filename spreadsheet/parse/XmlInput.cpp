@@ -17,6 +17,16 @@ constexpr size_t kPeekRoom = kPieceSize / 16;
 
 XmlInput::XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true)
 {
+    Start();
+}
+
+XmlInput::XmlInput(ByteView file) : m_stream(file, /*checkUtf8*/ true)
+{
+    Start();
+}
+
+void XmlInput::Start()
+{
     Refill();
     CheckDeclaredEncoding();
 }

@@ -21,6 +21,7 @@ public:
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
     XmlInput(const ZipArchive& archive, const ZipEntry& entry);
+    explicit XmlInput(ByteView file);
 
     // What is unpacked and not yet taken.
     [[nodiscard]] ByteView Rest() const { return m_rest; }
@@ -77,6 +78,7 @@ public:
     void Drain();
 
 private:
+    void Start();
     void CheckDeclaredEncoding();
     void Refill();
     ByteView UnpackAfter(ByteView kept);

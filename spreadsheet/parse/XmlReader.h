@@ -16,6 +16,8 @@ class XmlReader
 public:
     // Starts on the root element.
     XmlReader(const ZipArchive& archive, const ZipEntry& entry);
+    // Of an XML file that is in no archive, whose bytes outlive the reader.
+    explicit XmlReader(ByteView file);
 
     // Calls visit(name) on each child of the current element. What the visitor leaves unread is skipped.
     // A program may offer a child twice, in its own dialect and as a fallback; the fallback then counts as the child.
@@ -79,6 +81,7 @@ private:
         bool plain; // holds no reference and no line end
     };
 
+    void ReadToRoot();
     ByteView Value(const RawAttribute& attribute);
     bool NextChild(size_t parentLevel);
     bool ReadMarkup(Text* content);

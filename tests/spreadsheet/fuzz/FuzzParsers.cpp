@@ -5,6 +5,7 @@
 #include "core/XlsxEscape.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
+#include "parse/EncryptedPackage.h"
 #include "parse/NumberFormat.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
@@ -65,6 +66,19 @@ Text Widened(ByteView bytes, unsigned /*codePage*/)
     return text;
 }
 
+// As the library reads it: a workbook of Excel 97 or before, or an .xlsx that is encrypted.
+void ParseCompoundFile(ByteView input)
+{
+    const CompoundFile file(input);
+    if (file.Has(kEncryptedPackage))
+    {
+        ParseXlsx(DecryptPackage(file, OpenSslCryptography()), 0);
+        return;
+    }
+    const CompoundStream stream = file.Read({Biff::kStreamName, Biff::kOldStreamName});
+    ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
+}
+
 // Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
 void WriteAndReadCompoundFile(ByteView content)
 {
@@ -82,11 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteAndReadCompoundFile(input);
     try
     {
-        if (IsCompoundFile(input) && !HasCompoundStream(input, u"EncryptedPackage"))
-        {
-            const CompoundStream stream = ReadCompoundStream(input, {Biff::kStreamName, Biff::kOldStreamName});
-            ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
-        }
+        if (IsCompoundFile(input))
+            ParseCompoundFile(input);
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
             ParseXls(input, 0, Widened, OpenSslCryptography());
         else if (ZipArchive::IsZip(input))

@@ -15,6 +15,7 @@ import xlwt.CompoundDoc
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
 import make_encrypted  # noqa: E402
+import make_encrypted_xlsx  # noqa: E402
 
 folder = pathlib.Path(sys.argv[1])
 
@@ -92,3 +93,9 @@ with zipfile.ZipFile(folder / "small.xlsx") as archive:
             content = archive.read(part).replace(b"</sheetData>", rows + b"</sheetData>")
             large.writestr(part, recoded(content, "utf-16-le", b"\xff\xfe", "UTF-16") if part.endswith(("xml", "rels"))
                            else content)
+
+# .xlsx workbooks encrypted under Excel's default password. The agile one spins its password's hash only a few times,
+# so that the fuzzer can afford to reach its package.
+package = (folder / "small.xlsx").read_bytes()
+(folder / "standard.encrypted").write_bytes(make_encrypted_xlsx.standard(package, make_encrypted.DEFAULT_PASSWORD))
+(folder / "agile.encrypted").write_bytes(make_encrypted_xlsx.agile(package, make_encrypted.DEFAULT_PASSWORD, spins=10))

@@ -2,6 +2,7 @@
 
 import csv
 import datetime
+import pathlib
 import re
 import subprocess
 import sys
@@ -14,7 +15,11 @@ import xlwt
 
 import probe
 
+sys.path.append(str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
+import make_encrypted_xlsx as encrypt
+
 PROGRAM = sys.argv.pop(1)
+ENCRYPTED = pathlib.Path(encrypt.__file__).parent
 
 # The long text and the many rows spread the shared texts of an .xls over several records, cut at all sorts of places.
 TEXTS = [
@@ -209,6 +214,12 @@ class WeReadTheirs(Peers):
                 cls.recoded[path] = cls.folder / original
                 if recoding != UNREAD_ENCODING:
                     cls.expect(path.name, cls.expected[original])
+        for name, workbook in encrypted_workbooks():
+            # What msoffcrypto-tool decrypts it to, read by openpyxl, is what is expected.
+            package = encrypt.decrypted_by_msoffcrypto(workbook, encrypt.DEFAULT_PASSWORD)
+            cls.expect(name, encrypt.rows_of(package)).write_bytes(workbook)
+        cls.under_password = cls.folder / "password.encrypted.xlsx"
+        cls.under_password.write_bytes(encrypt.agile(encrypt.package_of(TEXTS), "secret", spins=1000))
         probe.run(PROGRAM, "read", cls.folder)
 
     @classmethod
@@ -228,6 +239,23 @@ class WeReadTheirs(Peers):
                 self.assertEqual(read_with_openpyxl(path), read_with_openpyxl(original))
                 if path.name not in self.expected:
                     self.assertFalse(probe.dump_of(path).exists(), "read, though its encoding is not")
+
+    def test_not_a_workbook_under_another_password(self):
+        self.assertIsNone(probe.read_dump(self.under_password))
+
+
+def encrypted_workbooks():
+    """Each kind that Excel writes under its default password, and others that msoffcrypto-tool decrypts (it pads no
+    key that is longer than its hash, and knows no MD5), over several segments."""
+    package = encrypt.package_of(TEXTS)
+    password = encrypt.DEFAULT_PASSWORD
+    yield from ((f"kept.{path.name}", path.read_bytes()) for path in sorted(ENCRYPTED.glob("*.xlsx"))
+                if "password" not in path.name)
+    for bits, version in (128, (3, 2)), (192, (4, 2)), (256, (4, 2)):
+        yield f"standard{bits}.encrypted.xlsx", encrypt.standard(package, password, bits, version)
+    for hash_name, bits, spins in ("SHA512", 256, 100_000), ("SHA1", 128, 10), ("SHA256", 256, 10), \
+            ("SHA384", 256, 10), ("SHA512", 128, 10):
+        yield f"agile-{hash_name}-{bits}.encrypted.xlsx", encrypt.agile(package, password, hash_name, bits, spins)
 
 
 unittest.main()
