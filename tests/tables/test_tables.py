@@ -7,8 +7,8 @@ import unittest
 
 BIN = pathlib.Path(__file__).resolve().parents[2] / "build/x86/bin"
 
-SYSTEM_DLLS = set("advapi32 comctl32 comdlg32 dwmapi gdi32 gdiplus imm32 kernel32 msimg32 msvcrt ole32 oleaut32 shell32 "
-                  "shlwapi user32 uxtheme wininet ws2_32".split())
+SYSTEM_DLLS = set("advapi32 bcrypt comctl32 comdlg32 dwmapi gdi32 gdiplus imm32 kernel32 msimg32 msvcrt ole32 oleaut32 "
+                  "shell32 shlwapi user32 uxtheme wininet ws2_32".split())
 
 
 def headers(dll):
