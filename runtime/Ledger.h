@@ -7,10 +7,11 @@
 #include <type_traits>
 
 // A list that any thread may add to and walk at the same time. An entry becomes the head only once its item and its
-// link are set, and neither changes until Clear; so a walk sees every entry added before it began, perhaps some added
+// link are set, and the link stays until Clear; so a walk sees every entry added before it began, perhaps some added
 // meanwhile, and never one half made. Entries are not removed one by one: an item that its user gives up stays,
-// marked free within the item, for the next user to claim with an atomic operation of its own. Clear must have the
-// list to itself. It has no destructor, because it is used after all of those have run.
+// marked free within the item, for the next user to claim with an atomic operation of its own, and what changes in
+// an item after it was added is for its users to guard. Clear must have the list to itself. It has no destructor,
+// because it is used after all of those have run.
 template <class Item>
 class Ledger
 {
