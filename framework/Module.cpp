@@ -79,9 +79,10 @@ void Unload()
         WSACleanup();
 }
 
+// The DLL keeps hearing of every thread's end, since its run-time clean-up gives the thread's state back then. It
+// could not opt out anyway: the system refuses that to a DLL with a TLS directory, which every MinGW DLL has.
 bool Load()
 {
-    DisableThreadLibraryCalls(AfxGetInstanceHandle());
     g_phase = Phase::Loading;
     bool started = false;
     AfxReportExceptions([&] { started = AfxGetApp()->InitInstance(); });

@@ -2,9 +2,10 @@
 // an emergency pool for exceptions, their static mutexes, the per-thread exception state and a TLS slot; once the
 // slots run out they abort the host. The linker routes their few threading calls through here, and the DLL's entry
 // point gives a thread's state back when the thread ends, and everything else after the last static destructor.
+#include "Ledger.h"
+
 #include <windows.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <pthread.h>
@@ -17,58 +18,6 @@ void __freeres() noexcept;
 
 namespace
 {
-// A list that any thread may add to, and that is read only at the unload. It has no destructor, because it is used
-// after all of those have run.
-template <class Item>
-class Ledger
-{
-public:
-    // Null when out of memory.
-    Item* Add(const Item& item)
-    {
-        auto* entry = static_cast<Entry*>(std::malloc(sizeof(Entry)));
-        if (!entry)
-            return nullptr;
-        entry->item = item;
-        entry->next = m_first.exchange(entry);
-        return &entry->item;
-    }
-
-    void ForEach(auto visit) const
-    {
-        for (const Entry* entry = m_first; entry; entry = entry->next)
-            visit(entry->item);
-    }
-
-    // The first item for which claim(item) answers true, or null.
-    Item* Claim(auto claim)
-    {
-        for (Entry* entry = m_first; entry; entry = entry->next)
-            if (claim(entry->item))
-                return &entry->item;
-        return nullptr;
-    }
-
-    void Clear(auto release)
-    {
-        while (Entry* entry = m_first)
-        {
-            m_first = entry->next;
-            release(entry->item);
-            std::free(entry);
-        }
-    }
-
-private:
-    struct Entry
-    {
-        Item item;
-        Entry* next;
-    };
-
-    std::atomic<Entry*> m_first = nullptr;
-};
-
 // A key is its TLS slot. The slot holds a ThreadValue, so that the values of all threads can be found again. The
 // value of a thread that has ended is free for another thread to take, so that a host that starts many threads does
 // not grow the list.
@@ -86,6 +35,8 @@ struct Key
 };
 
 constinit HINSTANCE g_module = nullptr;
+// Walked while other threads add to them: the keys at every thread's end, the values at every thread's first value of
+// a key. At the unload, when no other thread is inside the DLL, they are walked once more and cleared.
 constinit Ledger<Key> g_keys;
 constinit Ledger<ThreadValue> g_threadValues;
 constinit Ledger<pthread_mutex_t*> g_staticMutexes;

@@ -12,7 +12,7 @@ export PYTHONDONTWRITEBYTECODE=1
 # Debian's own, which sees the python3-* packages; the first one on PATH may not.
 PYTHON=/usr/bin/python3
 
-BUILD_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build googletest
+BUILD_PACKAGES=(g++ g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev cmake ninja-build googletest
     python3)
 WINE_PACKAGES=(wine wine64 wine64-preloader xvfb fonts-wine fonts-nanum locales openssl python3)
 LINT_PACKAGES=(clang-format clang-tidy python3)

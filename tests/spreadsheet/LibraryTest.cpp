@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 #define CALL(function, ...) Find<decltype(&function)>(#function)(__VA_ARGS__)
 
@@ -50,6 +52,31 @@ protected:
     void Begin(std::string_view name) const { ASSERT_EQ(CALL(QEOpenWrite, (m_folder / name).c_str()), kOk); }
     int Open(std::string_view name) const { return CALL(QEOpenReadFile, (m_folder / name).c_str()); }
     ptrdiff_t FileCount() const { return std::distance(fs::directory_iterator(m_folder.Path()), {}); }
+
+    // Sheets large enough to be unpacked ahead of the reader: bytes that are not UTF-8 in a different piece of each,
+    // or in the last a character cut by the end of the sheet. Gives their names.
+    std::vector<std::string> WriteDamagedLargeSheets() const
+    {
+        constexpr int kFiles = 10;
+
+        std::string cells = "<row>";
+        while (cells.size() < ZipStream::kReadAheadFrom)
+            cells += R"(<c t="str"><v>a text</v></c>)";
+        cells += "</row>";
+        std::vector<std::string> names;
+        for (int file = 0; file < kFiles; ++file)
+        {
+            std::string damaged = cells;
+            if (file + 1 < kFiles)
+                damaged.insert(damaged.size() * file / kFiles + 1, "\xFF");
+            PackageFiles files = PackageOf(damaged);
+            if (file + 1 == kFiles)
+                files["data/sheet2.xml"] += "\xE2\x82";
+            names.push_back("damaged" + std::to_string(file) + ".xlsx");
+            m_folder.Write(names.back(), Zipped(files));
+        }
+        return names;
+    }
 
     TempFolder m_folder;
     HMODULE m_library = LoadLibraryA(kLibraryName);
@@ -221,32 +248,32 @@ TEST_F(Library, UnloadingLeavesNothingBehind)
 // thread held must go with it, not wait for the library to be unloaded. A batch reads a thousand files.
 TEST_F(Library, ThreadsThatFoundDamageLeaveNothingBehind)
 {
-    constexpr int kFiles = 10;
     constexpr int kReadsOfEach = 10;
 
-    const std::string cells = [] {
-        std::string row = "<row>";
-        while (row.size() < ZipStream::kReadAheadFrom)
-            row += R"(<c t="str"><v>a text</v></c>)";
-        return row + "</row>";
-    }();
-    for (int file = 0; file < kFiles; ++file)
-    {
-        // Bytes that are not UTF-8 in a different piece of each, or a character cut by the end of the sheet.
-        std::string damaged = cells;
-        if (file + 1 < kFiles)
-            damaged.insert(damaged.size() * file / kFiles + 1, "\xFF");
-        PackageFiles files = PackageOf(damaged);
-        if (file + 1 == kFiles)
-            files["data/sheet2.xml"] += "\xE2\x82";
-        m_folder.Write("damaged" + std::to_string(file) + ".xlsx", Zipped(files));
-    }
+    const std::vector<std::string> names = WriteDamagedLargeSheets();
     const auto round = [&] {
-        for (int file = 0; file < kFiles; ++file)
+        for (const std::string& name : names)
             for (int read = 0; read < kReadsOfEach; ++read)
-                EXPECT_EQ(Open("damaged" + std::to_string(file) + ".xlsx"), kReadError);
+                EXPECT_EQ(Open(name), kReadError);
     };
     EXPECT_TRUE(LeaksNothing(Rounds(10), round));
+}
+
+// A host calls from one thread at a time, though not always from the same one. Each read here comes from a new host
+// thread, starts the unpacking thread and fails, so that the first uses of per-thread state on the two threads meet:
+// one walks the runtime's lists while the other adds to them, or takes a value that the last thread gave back.
+TEST_F(Library, ReadsFromHostThreadsInTurnLeaveNothingBehind)
+{
+    const std::vector<std::string> names = WriteDamagedLargeSheets();
+    const auto round = [&] {
+        for (const std::string& name : names)
+        {
+            int result = kOk;
+            std::thread([&] { result = Open(name); }).join();
+            EXPECT_EQ(result, kReadError);
+        }
+    };
+    EXPECT_TRUE(LeaksNothing(Rounds(30), round));
 }
 } // namespace
 } // namespace QE
