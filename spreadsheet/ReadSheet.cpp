@@ -4,8 +4,11 @@
 #include "core/Unicode.h"
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
+#include "parse/HtmlTable.h"
+#include "parse/MarkupKind.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
+#include "parse/XmlSpreadsheet.h"
 #include "parse/ZipArchive.h"
 #include "system/Encoding.h"
 
@@ -13,21 +16,7 @@ namespace QE
 {
 namespace
 {
-constexpr unsigned kKoreanCodePage = 949;
 constexpr char16_t kEncryptedPackage[] = u"EncryptedPackage"; // what an encrypted .xlsx keeps in a compound file
-
-Text DecodeCsv(ByteView file)
-{
-    if (const std::optional<std::endian> order = Utf16Order(file))
-        return DecodeUtf16(file.substr(sizeof(char16_t)), *order);
-
-    const bool marked = file.starts_with(kUtf8Mark);
-    std::optional<Text> text = DecodeUtf8(file.substr(marked ? kUtf8Mark.size() : 0));
-    if (!text && !marked)
-        text = Decode(file, kKoreanCodePage);
-    Require(text.has_value(), "not a text");
-    return *std::move(text);
-}
 } // namespace
 
 Sheet ReadSheet(ByteView file, size_t sheetIndex)
@@ -42,7 +31,18 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);
     Require(!IsWorkbookBeforeExcel5(file), "a workbook of Excel 4 or before");
+    // Web sites send both under the name of a workbook.
+    switch (MarkupKindOf(file))
+    {
+    case MarkupKind::XmlSpreadsheet:
+        return ParseXmlSpreadsheet(file, sheetIndex, Decode);
+    case MarkupKind::HtmlPage:
+        Require(sheetIndex == 0, "no such sheet");
+        return ParseHtmlTable(file, Decode);
+    case MarkupKind::None:
+        break;
+    }
     Require(sheetIndex == 0, "no such sheet");
-    return ParseCsv(DecodeCsv(file));
+    return ParseCsv(DecodeTextFile(file, kUndeclared, Decode));
 }
 } // namespace QE

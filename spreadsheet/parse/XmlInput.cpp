@@ -35,7 +35,10 @@ ByteView XmlInput::TakeUntil(ByteView end)
 
 void XmlInput::Drain()
 {
-    for (auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize); m_stream.Read({piece.get(), kPieceSize}) > 0;)
+    if (!m_stream)
+        return;
+    for (auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize);
+         m_stream->Read({piece.get(), kPieceSize}) > 0;)
     {
     }
 }
@@ -44,13 +47,14 @@ void XmlInput::Drain()
 // of the buffer, with the piece unpacked after it. UTF-16 is decoded into the buffer.
 void XmlInput::Refill()
 {
+    Require(m_stream.has_value(), "the XML is cut off");
     Require(m_rest.size() <= kMaxLookAhead, "an XML node is too large");
     const size_t peeked = m_rest.size();
     const ByteView kept(m_rest.data(), peeked + m_cutSize);
     ByteView joined;
-    if (m_started && !m_utf16 && m_stream.ReadsAhead() && kept.size() <= ReadAhead::kRoomBefore)
+    if (m_started && !m_utf16 && m_stream->ReadsAhead() && kept.size() <= ReadAhead::kRoomBefore)
     {
-        const std::span<char> piece = m_stream.NextJoinedTo(kept);
+        const std::span<char> piece = m_stream->NextJoinedTo(kept);
         joined = ByteView(piece.data(), piece.size());
         Require(joined.size() > kept.size(), "the XML is cut off");
     }
@@ -84,7 +88,7 @@ size_t XmlInput::Unpack(std::span<char> room)
 {
     if (m_utf16)
         return UnpackUtf16(room);
-    const size_t size = m_stream.Read(room);
+    const size_t size = m_stream->Read(room);
     Require(size > 0, "the XML is cut off");
     if (std::exchange(m_started, true) || !(m_utf16 = Utf16Order({room.data(), size})))
         return size;
@@ -115,7 +119,7 @@ size_t XmlInput::UnpackUtf16(std::span<char> room)
 
         const size_t start = m_undecoded.size();
         m_undecoded.resize(start + fits);
-        const size_t size = m_stream.Read(std::span(m_undecoded).subspan(start));
+        const size_t size = m_stream->Read(std::span(m_undecoded).subspan(start));
         m_undecoded.resize(start + size);
         Require(size > 0, "the XML is cut off");
     }

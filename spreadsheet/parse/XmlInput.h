@@ -8,8 +8,8 @@
 
 namespace QE
 {
-// The characters of an XML file in an archive, unpacked only as far as they are looked at. They are handed out in
-// UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode.
+// The characters of an XML file in an archive, unpacked only as far as they are looked at, or of one in memory. They
+// are handed out in UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode.
 // Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call
 // that unpacks more.
 class XmlInput
@@ -18,7 +18,13 @@ public:
     // How far one may look ahead, which bounds the memory that a small archive can unpack to.
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
-    XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true) {}
+    XmlInput(const ZipArchive& archive, const ZipEntry& entry)
+        : m_stream(std::in_place, archive, entry, /*checkUtf8*/ true)
+    {
+    }
+
+    // Of UTF-8 that has been checked, which must outlive the input.
+    explicit XmlInput(ByteView document) : m_started(true), m_rest(document) {}
 
     // What is unpacked and not yet taken.
     [[nodiscard]] ByteView Rest() const { return m_rest; }
@@ -60,7 +66,11 @@ public:
     ByteView TakeUntil(ByteView end);
 
     // Work between the pieces of a large file, for whichever thread is ahead; see WorkBetweenPieces.
-    void BetweenPieces(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
+    void BetweenPieces(std::function<void()> work)
+    {
+        if (m_stream)
+            m_stream->BetweenPieces(std::move(work));
+    }
 
     // Unpacks what is left, for only then is the file's checksum known to be right.
     void Drain();
@@ -71,7 +81,7 @@ private:
     size_t Unpack(std::span<char> room);
     size_t UnpackUtf16(std::span<char> room);
 
-    ZipStream m_stream;
+    std::optional<ZipStream> m_stream; // none for a document in memory
     bool m_started = false;
     std::optional<std::endian> m_utf16;
     Bytes m_undecoded; // UTF-16 unpacked and not yet decoded

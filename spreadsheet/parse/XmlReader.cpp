@@ -92,6 +92,16 @@ bool IsQuote(char c)
 
 XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry) : m_input(archive, entry)
 {
+    ReadToRoot();
+}
+
+XmlReader::XmlReader(ByteView document) : m_input(document)
+{
+    ReadToRoot();
+}
+
+void XmlReader::ReadToRoot()
+{
     while (!ReadMarkup(nullptr))
     {
     }
