@@ -41,13 +41,13 @@ void SkipBlanks(TextView& text)
     }
 }
 
-// Takes the markup up to its end, which must come.
-bool TakeThrough(TextView& text, TextView end, TextView& markup)
+// Takes markup that opens with `openSize` characters through its end, which must come, and gives what stands between.
+bool TakeThrough(TextView& text, size_t openSize, TextView end, TextView& inside)
 {
-    const size_t at = text.find(end);
+    const size_t at = text.find(end, openSize);
     if (at == TextView::npos)
         return false;
-    markup = text.substr(0, at);
+    inside = text.substr(openSize, at - openSize);
     text.remove_prefix(at + end.size());
     return true;
 }
@@ -72,30 +72,33 @@ MarkupKind KindOfElement(TextView tag, bool excelSheet, bool htmlPage)
 
 MarkupKind MarkupKindOf(ByteView file)
 {
+    constexpr TextView kInstruction = u"<?";
+    constexpr TextView kComment = u"<!--";
+    constexpr TextView kDocumentType = u"<!doctype";
+
     const Text start = StartOf(file);
     TextView text = start;
     bool excelSheet = false; // a processing instruction names Excel
     bool htmlPage = false;   // the document type is HTML
-    for (TextView markup;;)
+    for (TextView inside;;)
     {
         SkipBlanks(text);
-        if (text.starts_with(u"<?"))
+        if (text.starts_with(kInstruction))
         {
-            if (!TakeThrough(text, u"?>", markup))
+            if (!TakeThrough(text, kInstruction.size(), u"?>", inside))
                 return MarkupKind::None;
-            excelSheet |=
-                markup.substr(2).starts_with(kExcelApplication) && markup.find(kExcelProgram) != TextView::npos;
+            excelSheet |= inside.starts_with(kExcelApplication) && inside.find(kExcelProgram) != TextView::npos;
         }
-        else if (text.starts_with(u"<!--"))
+        else if (text.starts_with(kComment))
         {
-            if (!TakeThrough(text, u"-->", markup))
+            if (!TakeThrough(text, kComment.size(), u"-->", inside))
                 return MarkupKind::None;
         }
-        else if (StartsWithNoCase(text, u"<!doctype"))
+        else if (StartsWithNoCase(text, kDocumentType))
         {
-            if (!TakeThrough(text, u">", markup))
+            if (!TakeThrough(text, kDocumentType.size(), u">", inside))
                 return MarkupKind::None;
-            htmlPage = StartsWithNoCase(Trimmed(markup.substr(TextView(u"<!doctype").size())), u"html");
+            htmlPage = StartsWithNoCase(Trimmed(inside), u"html");
         }
         else if (text.size() > 1 && text.front() == u'<' && LowerAscii(text[1]) >= u'a' && LowerAscii(text[1]) <= u'z')
             return KindOfElement(text.substr(1, text.find(u'>')), excelSheet, htmlPage);

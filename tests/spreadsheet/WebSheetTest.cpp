@@ -130,6 +130,7 @@ TEST(HtmlTable, TellsAPageFromOtherTextByItsStart)
         {"<meta charset=euc-kr><table><td>\xC8\xAB", u"홍"},
         {"<div><table><td>a", u"a"},
         {"<name>,b", u"<name>|b"},
+        {"<?>", u"<?>"},
         {"\r\n<HTML><body>no table</body></HTML>", kRefusedText},
         {"<meta charset=euc-kr><td>1</td>", kRefusedText},
         {"<?xml version=\"1.0\"?><list><a>1</a></list>", kRefusedText},
