@@ -4,6 +4,8 @@
 #include "parse/NumberText.h"
 #include "parse/XmlReader.h"
 
+#include <algorithm>
+
 namespace QE
 {
 namespace
@@ -12,15 +14,20 @@ namespace
 unsigned DeclaredCodePage(ByteView file)
 {
     constexpr size_t kLongestDeclaration = 256;
+    constexpr ByteView kEncoding = "encoding=";
 
-    const ByteView declaration = file.substr(0, file.find("?>", 0)).substr(0, kLongestDeclaration);
-    if (!declaration.starts_with("<?xml"))
+    const ByteView declaration = file.substr(0, std::min(file.find("?>"), kLongestDeclaration));
+    const size_t at = declaration.find(kEncoding);
+    if (!declaration.starts_with("<?xml") || at == ByteView::npos)
         return kUndeclared;
-    const size_t name = declaration.find("encoding=");
-    if (name == ByteView::npos || name + 10 > declaration.size())
+    ByteView value = declaration.substr(at + kEncoding.size());
+    if (value.empty())
         return kUndeclared;
-    const ByteView value = declaration.substr(name + 10);
-    return CodePageOfCharset(FromAscii(value.substr(0, value.find(declaration[name + 9]))));
+    const char quote = value.front();
+    value.remove_prefix(1);
+    // Not with find(quote), of which GCC 12 believes at -O2 that it may read past the view.
+    return CodePageOfCharset(
+        FromAscii(value.substr(0, static_cast<size_t>(std::ranges::find(value, quote) - value.begin()))));
 }
 
 // A document in UTF-8 as it stands, or turned into UTF-8.
