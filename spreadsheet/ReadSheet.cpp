@@ -5,32 +5,17 @@
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
 #include "parse/EncryptedPackage.h"
+#include "parse/HtmlTable.h"
+#include "parse/MarkupKind.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
+#include "parse/XmlSpreadsheet.h"
 #include "parse/ZipArchive.h"
 #include "system/Encoding.h"
 #include "system/SystemCryptography.h"
 
 namespace QE
 {
-namespace
-{
-constexpr unsigned kKoreanCodePage = 949;
-
-Text DecodeCsv(ByteView file)
-{
-    if (const std::optional<std::endian> order = Utf16Order(file))
-        return DecodeUtf16(file.substr(sizeof(char16_t)), *order);
-
-    const bool marked = file.starts_with(kUtf8Mark);
-    std::optional<Text> text = DecodeUtf8(file.substr(marked ? kUtf8Mark.size() : 0));
-    if (!text && !marked)
-        text = Decode(file, kKoreanCodePage);
-    Require(text.has_value(), "not a text");
-    return *std::move(text);
-}
-} // namespace
-
 Sheet ReadSheet(ByteView file, size_t sheetIndex)
 {
     Require(!file.empty(), "the file is empty");
@@ -49,7 +34,18 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);
     Require(!IsWorkbookBeforeExcel5(file), "a workbook of Excel 4 or before");
+    // Web sites send both under the name of a workbook.
+    switch (MarkupKindOf(file))
+    {
+    case MarkupKind::XmlSpreadsheet:
+        return ParseXmlSpreadsheet(file, sheetIndex, Decode);
+    case MarkupKind::HtmlPage:
+        Require(sheetIndex == 0, "no such sheet");
+        return ParseHtmlTable(file, Decode);
+    case MarkupKind::None:
+        break;
+    }
     Require(sheetIndex == 0, "no such sheet");
-    return ParseCsv(DecodeCsv(file));
+    return ParseCsv(DecodeTextFile(file, kUndeclared, Decode));
 }
 } // namespace QE

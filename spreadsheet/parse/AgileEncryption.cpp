@@ -1,6 +1,7 @@
 // The agile encryption: the package in segments of 4096 bytes, each in AES's CBC mode under a random key and a vector
 // of its own. The key is kept encrypted under one that the password gives, beside a code that shows whether the package
 // is whole. An XML descriptor says with which hash, how many spins and what sizes of key.
+#include "core/Unicode.h"
 #include "parse/Base64.h"
 #include "parse/PackageEncryption.h"
 #include "parse/XmlReader.h"
@@ -116,6 +117,9 @@ struct Descriptor
 
 Descriptor ReadDescriptor(ByteView xml)
 {
+    if (xml.starts_with(kUtf8Mark))
+        xml.remove_prefix(kUtf8Mark.size());
+    Require(IsUtf8(xml), kDamaged);
     Descriptor descriptor;
     XmlReader reader(xml);
     reader.ForEachChild([&](ByteView name) {

@@ -148,6 +148,18 @@ std::optional<Text> DateText(double dayCount, DateSystem system)
     return *moment == day ? text : text + u' ' + ClockText(*moment - day);
 }
 
+Text IsoDateText(TextView iso)
+{
+    const size_t timeMark = iso.find(u'T');
+    if (timeMark == TextView::npos)
+        return Text(iso);
+    const TextView date = iso.substr(0, timeMark);
+    const TextView time = iso.substr(timeMark + 1, TextView(u"hh:mm:ss").size());
+    if (date.empty())
+        return Text(time);
+    return time == u"00:00:00" ? Text(date) : Text(date).append(u" ").append(time);
+}
+
 std::optional<Text> DurationText(double dayCount)
 {
     const std::optional<seconds> time = ToSeconds(dayCount);

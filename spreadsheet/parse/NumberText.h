@@ -17,6 +17,28 @@ enum class DateSystem
 
 std::optional<double> ParseNumber(TextView text);
 
+template <typename Char>
+constexpr bool IsDigitOf(Char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A count or a position, written in up to nine digits; 0 for the empty text.
+template <typename Char>
+uint32_t ParseIndex(std::basic_string_view<Char> digits)
+{
+    constexpr size_t kMaxDigits = 9;
+
+    Require(digits.size() <= kMaxDigits, "not an index");
+    uint32_t index = 0;
+    for (const Char digit : digits)
+    {
+        Require(IsDigitOf(digit), "not an index");
+        index = index * 10 + static_cast<uint32_t>(digit - '0');
+    }
+    return index;
+}
+
 // Never with an exponent: a whole number with all its digits, a fraction to the 15 digits that Excel keeps.
 Text PlainNumber(double value);
 
@@ -41,6 +63,9 @@ bool IsPlainWholeNumber(ByteView text);
 
 // YYYY-MM-DD, with hh:mm:ss when there is a time. Nothing for a count of days outside the calendar.
 std::optional<Text> DateText(double dayCount, DateSystem system);
+
+// "2024-03-01T09:30:00.000Z", as XML writes a date, in the form of DateText.
+Text IsoDateText(TextView iso);
 
 // hh:mm:ss, where the hours may pass 24. Nothing for a negative or absurd count of days.
 std::optional<Text> DurationText(double dayCount);

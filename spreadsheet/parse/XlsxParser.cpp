@@ -18,28 +18,6 @@ struct Position
     uint32_t column = 0;
 };
 
-template <typename Char>
-constexpr bool IsDigitOf(Char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// 0 for the empty text.
-template <typename Char>
-uint32_t ParseIndex(std::basic_string_view<Char> digits)
-{
-    constexpr size_t kMaxDigits = 9;
-
-    Require(digits.size() <= kMaxDigits, "not an index");
-    uint32_t index = 0;
-    for (const Char digit : digits)
-    {
-        Require(IsDigitOf(digit), "not an index");
-        index = index * 10 + static_cast<uint32_t>(digit - '0');
-    }
-    return index;
-}
-
 uint32_t ParseRow(ByteView digits)
 {
     const uint32_t number = ParseIndex(digits);
@@ -71,19 +49,6 @@ QE_INLINE_PER_CELL Position ParseReference(ByteView reference)
 bool IsTrue(TextView value)
 {
     return value == u"1" || value == u"true";
-}
-
-// "2024-03-01T09:30:00.000Z" in the form that dates stored as numbers get.
-Text FromIsoDate(TextView iso)
-{
-    const size_t timeMark = iso.find(u'T');
-    if (timeMark == TextView::npos)
-        return Text(iso);
-    const TextView date = iso.substr(0, timeMark);
-    const TextView time = iso.substr(timeMark + 1, TextView(u"hh:mm:ss").size());
-    if (date.empty())
-        return Text(time);
-    return time == u"00:00:00" ? Text(date) : Text(date).append(u" ").append(time);
 }
 
 ValueKind KindOf(ByteView type)
@@ -325,7 +290,7 @@ private:
         else if (kind == ValueKind::Boolean)
             Set(BooleanText(IsTrue(value)));
         else if (kind == ValueKind::Date)
-            Set(FromIsoDate(value));
+            Set(IsoDateText(value));
         else
         {
             // An error such as #N/A is no number, and is shown as it is written too.

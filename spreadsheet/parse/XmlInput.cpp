@@ -15,17 +15,8 @@ constexpr size_t kPieceSize = ReadAhead::kPieceSize;
 constexpr size_t kPeekRoom = kPieceSize / 16;
 } // namespace
 
-XmlInput::XmlInput(const ZipArchive& archive, const ZipEntry& entry) : m_stream(archive, entry, /*checkUtf8*/ true)
-{
-    Start();
-}
-
-XmlInput::XmlInput(ByteView file) : m_stream(file, /*checkUtf8*/ true)
-{
-    Start();
-}
-
-void XmlInput::Start()
+XmlInput::XmlInput(const ZipArchive& archive, const ZipEntry& entry)
+    : m_stream(std::in_place, archive, entry, /*checkUtf8*/ true)
 {
     Refill();
     CheckDeclaredEncoding();
@@ -48,6 +39,8 @@ ByteView XmlInput::TakeUntil(ByteView end)
 
 void XmlInput::Drain()
 {
+    if (!m_stream)
+        return;
     for (auto piece = std::make_unique_for_overwrite<char[]>(kPieceSize); UnpackNext({piece.get(), kPieceSize}) > 0;)
     {
     }
@@ -72,13 +65,14 @@ void XmlInput::CheckDeclaredEncoding()
 // of the buffer, with the piece unpacked after it. UTF-16 is decoded into the buffer.
 void XmlInput::Refill()
 {
+    Require(m_stream.has_value(), "the XML is cut off");
     Require(m_rest.size() <= kMaxLookAhead, "an XML node is too large");
     const size_t peeked = m_rest.size();
     const ByteView kept(m_rest.data(), peeked + m_cutSize);
     ByteView joined;
-    if (m_started && !m_utf16 && m_stream.ReadsAhead() && kept.size() <= ReadAhead::kRoomBefore)
+    if (m_started && !m_utf16 && m_stream->ReadsAhead() && kept.size() <= ReadAhead::kRoomBefore)
     {
-        const std::span<char> piece = m_stream.NextJoinedTo(kept);
+        const std::span<char> piece = m_stream->NextJoinedTo(kept);
         joined = ByteView(piece.data(), piece.size());
         Require(joined.size() > kept.size(), "the XML is cut off");
     }
@@ -149,7 +143,7 @@ size_t XmlInput::UnpackUtf16(std::span<char> room)
 
         const size_t start = m_undecoded.size();
         m_undecoded.resize(start + fits);
-        const size_t size = m_stream.Read(std::span(m_undecoded).subspan(start));
+        const size_t size = m_stream->Read(std::span(m_undecoded).subspan(start));
         m_undecoded.resize(start + size);
         if (size == 0)
         {

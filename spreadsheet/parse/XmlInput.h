@@ -9,9 +9,10 @@
 
 namespace QE
 {
-// The characters of an XML file in an archive, unpacked only as far as they are looked at. They are handed out in
-// UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode. A file in another encoding
-// is refused as soon as it is opened, as its first bytes and its declaration tell; its declaration is then passed over.
+// The characters of an XML file in an archive, unpacked only as far as they are looked at, or of one in memory. They
+// are handed out in UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode. A file
+// in an archive in another encoding is refused as soon as it is opened, as its first bytes and its declaration tell;
+// its declaration is then passed over.
 // Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call
 // that unpacks more.
 class XmlInput
@@ -21,7 +22,9 @@ public:
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
     XmlInput(const ZipArchive& archive, const ZipEntry& entry);
-    explicit XmlInput(ByteView file);
+
+    // Of UTF-8 that has been checked, which must outlive the input.
+    explicit XmlInput(ByteView document) : m_started(true), m_rest(document) {}
 
     // What is unpacked and not yet taken.
     [[nodiscard]] ByteView Rest() const { return m_rest; }
@@ -72,21 +75,24 @@ public:
     ByteView TakeUntil(ByteView end);
 
     // Work between the pieces of a large file, for whichever thread is ahead; see WorkBetweenPieces.
-    void BetweenPieces(std::function<void()> work) { m_stream.BetweenPieces(std::move(work)); }
+    void BetweenPieces(std::function<void()> work)
+    {
+        if (m_stream)
+            m_stream->BetweenPieces(std::move(work));
+    }
 
     // Unpacks what is left, for only then is the file's checksum known to be right, and UTF-16 known to be whole.
     void Drain();
 
 private:
-    void Start();
     void CheckDeclaredEncoding();
     void Refill();
     ByteView UnpackAfter(ByteView kept);
     size_t Unpack(std::span<char> room);
-    size_t UnpackNext(std::span<char> room) { return m_utf16 ? UnpackUtf16(room) : m_stream.Read(room); }
+    size_t UnpackNext(std::span<char> room) { return m_utf16 ? UnpackUtf16(room) : m_stream->Read(room); }
     size_t UnpackUtf16(std::span<char> room);
 
-    ZipStream m_stream;
+    std::optional<ZipStream> m_stream; // none for a document in memory
     bool m_started = false;
     XmlEncoding m_encoding = XmlEncoding::Utf8; // as the first bytes tell
     std::optional<std::endian> m_utf16;

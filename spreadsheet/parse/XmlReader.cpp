@@ -95,7 +95,7 @@ XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry) : m_input
     ReadToRoot();
 }
 
-XmlReader::XmlReader(ByteView file) : m_input(file)
+XmlReader::XmlReader(ByteView document) : m_input(document)
 {
     ReadToRoot();
 }

@@ -6,8 +6,9 @@
 
 namespace QE
 {
-// Walks the elements of an XML file in an archive, once and forward only. Names are local: prefixes do not matter.
-// Names and attribute values are handed out in UTF-8 and texts in UTF-16, as views that are good until the next call.
+// Walks the elements of an XML file in an archive or in memory, once and forward only. Names are local: prefixes do not
+// matter. Names and attribute values are handed out in UTF-8 and texts in UTF-16, as views that are good until the next
+// call.
 //
 // The system's XmlLite would do on Windows, but Wine's garbles a Korean character that straddles two reads, turns
 // "&#10;" into a blank and crashes on a file that ends inside a comment.
@@ -16,8 +17,8 @@ class XmlReader
 public:
     // Starts on the root element.
     XmlReader(const ZipArchive& archive, const ZipEntry& entry);
-    // Of an XML file that is in no archive, whose bytes outlive the reader.
-    explicit XmlReader(ByteView file);
+    // Of UTF-8 that has been checked, which must outlive the reader.
+    explicit XmlReader(ByteView document);
 
     // Calls visit(name) on each child of the current element. What the visitor leaves unread is skipped.
     // A program may offer a child twice, in its own dialect and as a fallback; the fallback then counts as the child.
@@ -81,8 +82,8 @@ private:
         bool plain; // holds no reference and no line end
     };
 
-    void ReadToRoot();
     ByteView Value(const RawAttribute& attribute);
+    void ReadToRoot();
     bool NextChild(size_t parentLevel);
     bool ReadMarkup(Text* content);
     void ReadEndTag();

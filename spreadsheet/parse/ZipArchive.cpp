@@ -164,13 +164,6 @@ ZipStream::ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool chec
     }
 }
 
-ZipStream::ZipStream(ByteView bytes, bool checkUtf8)
-    : m_packed(bytes), m_deflated(false), m_left(bytes.size()), m_expectedCrc(Crc32(0, bytes))
-{
-    if (checkUtf8)
-        m_utf8.emplace();
-}
-
 size_t ZipStream::Unpack(std::span<char> buffer)
 {
     buffer = buffer.first(static_cast<size_t>(std::min<uint64_t>(buffer.size(), m_left)));

@@ -50,8 +50,6 @@ public:
     // asked to check that. A large entry is unpacked on the reader's thread when no thread can be started for it.
     ZipStream(const ZipArchive& archive, const ZipEntry& entry, bool checkUtf8 = false,
               const ReadAhead::Setup& readAhead = {});
-    // Bytes that are in no archive, read as though they were stored in one.
-    ZipStream(ByteView bytes, bool checkUtf8);
     ZipStream(const ZipStream&) = delete;
     ZipStream& operator=(const ZipStream&) = delete;
 

@@ -47,8 +47,8 @@ TEST(Csv, ReadsFieldsAndRefusesWhatIsNoTable)
         {"a,\xB0", kRefused},
         {"\xEF\xBB\xBF\xB0\xA1", kRefused},
         {"BM\0\0,"s, kRefused},
-        {"\r\n<HTML><table>", kRefused},
-        {"\xEF\xBB\xBF\r\n\xEF\xBB\xBF<html><table>", kRefused},
+        {"\r\n<HTML><p>", kRefused},
+        {"\xEF\xBB\xBF\r\n\xEF\xBB\xBF<html><p>", kRefused},
         {"<meta charset=euc-kr><td>1</td>", kRefused},
     };
     for (const auto& [input, shown] : cases)

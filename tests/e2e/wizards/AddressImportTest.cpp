@@ -169,6 +169,35 @@ TEST_F(AddressImport, ReadsOurOwnAndAPortalsAndAPhonesSampleFile)
     EXPECT_THAT(stored("엄마"), ElementsAre(Row{"가족", "01055550321", "025550321", "", "", "", ""}));
 }
 
+// A portal's "Excel download" is often a web page or an Excel 2003 XML workbook with the name of a workbook.
+TEST_F(AddressImport, APortalsPageAndXmlWorkbookStoreWhatItsCsvStores)
+{
+    const auto import = [](const char* file, const char* screenshot) {
+        server::Reset();
+        Host host;
+        EXPECT_EQ(host.Run(host.ZUP_ExcelExternalImport, WizardUser()
+                                                             .ChooseSource(IDC_SOURCE_PORTAL)
+                                                             .Answer("모라주소록을 CSV 또는 XLS로", IDYES)
+                                                             .Open(BuiltFile(file))
+                                                             .Do(RowsAre("-xxx", screenshot))
+                                                             .Next()
+                                                             .Next()
+                                                             .Finish("개수: 3")),
+                  1)
+            << file;
+        server::Rows contacts = Query("SELECT * FROM contact ORDER BY seqno");
+        for (Row& contact : contacts)
+            contact.erase(contact.begin(), contact.begin() + 2); // its numbers
+        return contacts;
+    };
+
+    const server::Rows fromCsv = import("portal-contacts.csv", nullptr);
+    ASSERT_EQ(fromCsv.size(), 3U);
+    EXPECT_EQ(fromCsv[0][2], "01055550311");
+    EXPECT_EQ(import("portal-contacts-page.xls", "wizard-portal-page"), fromCsv);
+    EXPECT_EQ(import("portal-contacts-2003.xls", "wizard-portal-2003"), fromCsv);
+}
+
 TEST_F(AddressImport, LeavingBeforeTheLastStepImportsNothingAndAnswersZero)
 {
     const std::string sheet = Sheet({{"이름", "이동전화"}, {"홍길동", "010-1"}});

@@ -1,4 +1,5 @@
-// A libFuzzer target for the parsers of the three formats and for the compound-file writer. Run it with scripts/fuzz.
+// A libFuzzer target for the parsers of the three formats, of web pages and XML workbooks, and for the compound-file
+// writer. Run it with scripts/fuzz.
 #include "OpenSslCryptography.h"
 #include "core/Biff.h"
 #include "core/Unicode.h"
@@ -6,9 +7,12 @@
 #include "parse/CompoundFile.h"
 #include "parse/CsvParser.h"
 #include "parse/EncryptedPackage.h"
+#include "parse/HtmlTable.h"
+#include "parse/MarkupKind.h"
 #include "parse/NumberFormat.h"
 #include "parse/XlsParser.h"
 #include "parse/XlsxParser.h"
+#include "parse/XmlSpreadsheet.h"
 #include "parse/ZipArchive.h"
 #include "write/CompoundWriter.h"
 #include "write/ZipWriter.h"
@@ -79,6 +83,12 @@ void ParseCompoundFile(ByteView input)
     ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
 }
 
+// The same for a page or an XML workbook in a code page.
+std::optional<Text> WidenedStrictly(ByteView bytes, unsigned codePage)
+{
+    return Widened(bytes, codePage);
+}
+
 // Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
 void WriteAndReadCompoundFile(ByteView content)
 {
@@ -104,6 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ParseXlsx(input, 0);
         else if (input.starts_with("xl/"))
             ParseAsPackage(input);
+        else if (const MarkupKind markup = MarkupKindOf(input); markup == MarkupKind::HtmlPage)
+            ParseHtmlTable(input, WidenedStrictly);
+        else if (markup == MarkupKind::XmlSpreadsheet)
+            ParseXmlSpreadsheet(input, 0, WidenedStrictly);
         else
             ParseAsText(input);
     }

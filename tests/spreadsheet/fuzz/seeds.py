@@ -99,3 +99,22 @@ with zipfile.ZipFile(folder / "small.xlsx") as archive:
 package = (folder / "small.xlsx").read_bytes()
 (folder / "standard.encrypted").write_bytes(make_encrypted_xlsx.standard(package, make_encrypted.DEFAULT_PASSWORD))
 (folder / "agile.encrypted").write_bytes(make_encrypted_xlsx.agile(package, make_encrypted.DEFAULT_PASSWORD, spins=10))
+
+# What web sites send as .xls: a page with a table, in code page 949 and in UTF-8, and an Excel 2003 XML workbook.
+page = """<html><head><meta http-equiv="Content-Type" content="text/html; charset=euc-kr"><style>td{}</style>
+<script>if (a < b) document.write("<td>")</script></head><body><!-- a comment --><table border=1>
+<thead><tr><th>이름<th colspan=2>핸드폰</tr></thead><tbody>
+<tr><td rowspan="2">홍&nbsp;길동 &amp; &#44032;&#xAC00;<td>010<br/>5555<td><table><tr><td>안</table>
+<tr><td colspan='2'>&eacute;&hellip;&bogus; &#0; < 1</td></tr></tbody></table></body></html>"""
+(folder / "page-949.xls").write_bytes(page.encode("cp949"))
+(folder / "page-utf8.xls").write_bytes(b"\xef\xbb\xbf" + page.replace("euc-kr", "utf-8").encode())
+workbook = """<?xml version="1.0"?>
+<?mso-application progid="Excel.Sheet"?>
+<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">
+<Styles><Style ss:ID="s1"><NumberFormat ss:Format="@"/></Style></Styles><Worksheet ss:Name="a"><Table>
+<Row><Cell ss:StyleID="s1"><Data ss:Type="String">01055550102</Data></Cell><Cell ss:Index="3" ss:MergeAcross="1">
+<Data ss:Type="Number">1.5E-3</Data></Cell><Cell><Data ss:Type="Boolean">1</Data></Cell></Row>
+<Row ss:Index="4" ss:Span="1"><Cell ss:MergeDown="1"><Data ss:Type="DateTime">2024-03-05T13:45:10.000</Data></Cell>
+<Cell><Data ss:Type="Error">#N/A</Data></Cell><Cell><ss:Data ss:Type="String" xmlns="http://www.w3.org/TR/REC-html40">
+<B>홍</B>&amp;&#10;</ss:Data></Cell></Row></Table></Worksheet></Workbook>"""
+(folder / "workbook-2003.xls").write_bytes(workbook.encode())

@@ -1,5 +1,6 @@
 """Runs SheetProbe.exe, and makes and reads the dumps that it exchanges."""
 
+import csv
 import pathlib
 import subprocess
 import tempfile
@@ -35,3 +36,15 @@ def temporary_folder(test_class):
     folder = tempfile.TemporaryDirectory()
     test_class.addClassCleanup(folder.cleanup)
     return pathlib.Path(folder.name)
+
+
+def read_with_libreoffice(workbook):
+    """The rows of the first sheet, as LibreOffice converts it to UTF-8 CSV."""
+    out = workbook.parent / "libreoffice" / workbook.name
+    profile = workbook.parent / "libreoffice" / "profile"
+    subprocess.run(
+        ["soffice", f"-env:UserInstallation={profile.as_uri()}", "--headless", "--convert-to",
+         "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", out, workbook],
+        check=True, stdin=subprocess.DEVNULL, capture_output=True, timeout=600)
+    with open(out / (workbook.stem + ".csv"), encoding="utf-8", newline="") as file:
+        return list(csv.reader(file))

@@ -4,7 +4,6 @@ import csv
 import datetime
 import pathlib
 import re
-import subprocess
 import sys
 import unittest
 import zipfile
@@ -60,18 +59,6 @@ class Peers(unittest.TestCase):
             self.assertEqual(got, wanted)
 
 
-def read_with_libreoffice(workbook):
-    """The rows of the first sheet, as LibreOffice converts it to UTF-8 CSV."""
-    out = workbook.parent / "libreoffice" / workbook.name
-    profile = workbook.parent / "libreoffice" / "profile"
-    subprocess.run(
-        ["soffice", f"-env:UserInstallation={profile.as_uri()}", "--headless", "--convert-to",
-         "csv:Text - txt - csv (StarCalc):44,34,76,1", "--outdir", out, workbook],
-        check=True, stdin=subprocess.DEVNULL, capture_output=True, timeout=600)
-    with open(out / (workbook.stem + ".csv"), encoding="utf-8", newline="") as file:
-        return list(csv.reader(file))
-
-
 class TheyReadOurs(Peers):
     @classmethod
     def setUpClass(cls):
@@ -110,7 +97,7 @@ class TheyReadOurs(Peers):
             with self.subTest(name):
                 # It keeps a line break in a cell as LF alone.
                 kept = [[cell.replace("\r\n", "\n") for cell in row] for row in rows]
-                self.assert_rows(read_with_libreoffice(self.folder / name), kept)
+                self.assert_rows(probe.read_with_libreoffice(self.folder / name), kept)
 
     def test_openpyxl(self):
         sheet = openpyxl.load_workbook(self.folder / "a.xlsx").worksheets[0]

@@ -1,0 +1,141 @@
+#include "parse/XmlSpreadsheet.h"
+
+#include "core/Unicode.h"
+#include "parse/NumberText.h"
+#include "parse/XmlReader.h"
+
+#include <algorithm>
+
+namespace QE
+{
+namespace
+{
+// The code page that the declaration names, or kUndeclared.
+unsigned DeclaredCodePage(ByteView file)
+{
+    constexpr size_t kLongestDeclaration = 256;
+    constexpr ByteView kEncoding = "encoding=";
+
+    const ByteView declaration = file.substr(0, std::min(file.find("?>"), kLongestDeclaration));
+    const size_t at = declaration.find(kEncoding);
+    if (!declaration.starts_with("<?xml") || at == ByteView::npos)
+        return kUndeclared;
+    ByteView value = declaration.substr(at + kEncoding.size());
+    if (value.empty())
+        return kUndeclared;
+    const char quote = value.front();
+    value.remove_prefix(1);
+    // Not with find(quote), of which GCC 12 believes at -O2 that it may read past the view.
+    return CodePageOfCharset(
+        FromAscii(value.substr(0, static_cast<size_t>(std::ranges::find(value, quote) - value.begin()))));
+}
+
+// A document in UTF-8 as it stands, or turned into UTF-8.
+ByteView Utf8Document(ByteView file, StrictDecoder decode, Bytes& converted)
+{
+    const unsigned declared = DeclaredCodePage(file);
+    const ByteView unmarked = file.substr(file.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
+    if ((declared == kUndeclared || declared == kUtf8CodePage) && !Utf16Order(file) && IsUtf8(unmarked))
+        return unmarked;
+    Require(AppendAsUtf8(converted, DecodeTextFile(file, declared, decode)), "the XML is not Unicode");
+    return converted;
+}
+
+class XmlSpreadsheetReader
+{
+public:
+    explicit XmlSpreadsheetReader(ByteView document) : m_xml(document) {}
+
+    Sheet Read(size_t sheetIndex)
+    {
+        size_t worksheets = 0;
+        bool found = false;
+        m_xml.ForEachChild("Worksheet", [&] {
+            if (worksheets++ == sheetIndex)
+            {
+                found = true;
+                m_xml.ForEachChild("Table", [&] { m_xml.ForEachChild("Row", [&] { ReadRow(); }); });
+            }
+        });
+        Require(found, "no such sheet");
+        m_xml.Finish();
+        return std::move(m_sheet);
+    }
+
+private:
+    // A row or a cell that names no place follows the one before, and the rows and cells that this one spans.
+    // Neither a cell under one that spans down nor LibreOffice skips them.
+    void ReadRow()
+    {
+        uint32_t span = 0;
+        m_xml.ForEachAttribute([&](ByteView name, ByteView value) {
+            if (name == "Index")
+                m_row = Place(value);
+            else if (name == "Span")
+                span = ParseIndex(value);
+        });
+        m_column = 0;
+        m_xml.ForEachChild("Cell", [&] { ReadCell(); });
+        m_row = Beyond(m_row, span);
+    }
+
+    void ReadCell()
+    {
+        uint32_t across = 0;
+        m_xml.ForEachAttribute([&](ByteView name, ByteView value) {
+            if (name == "Index")
+                m_column = Place(value);
+            else if (name == "MergeAcross")
+                across = ParseIndex(value);
+        });
+        m_xml.ForEachChild("Data", [&] { ReadData(); });
+        m_column = Beyond(m_column, across);
+    }
+
+    // Inline formatting, which a text of the HTML kind may have, is dropped with its tags.
+    void ReadData()
+    {
+        const Text type = m_xml.Attribute("Type");
+        const TextView content = m_xml.Content();
+        const TextView value = Trimmed(content);
+        if (type == u"Number")
+        {
+            const std::optional<double> number = ParseNumber(value);
+            return Set(number ? PlainNumber(*number) : Text(value));
+        }
+        if (type == u"DateTime")
+            return Set(IsoDateText(value));
+        if (type == u"Boolean")
+            return Set(value.empty() ? value : BooleanText(value == u"1" || EqualsNoCase(value, u"true")));
+        Set(type == u"Error" ? value : content);
+    }
+
+    // 1 for the first.
+    static uint32_t Place(ByteView value)
+    {
+        const uint32_t number = ParseIndex(value);
+        Require(number > 0 && number <= kMaxCells, "not a cell's place");
+        return number - 1;
+    }
+
+    static uint32_t Beyond(uint32_t first, uint32_t spanned)
+    {
+        Require(uint64_t{first} + spanned < kMaxCells, "too many cells");
+        return first + spanned + 1;
+    }
+
+    void Set(TextView text) { m_sheet.Set(m_row, m_column, text); }
+
+    XmlReader m_xml;
+    Sheet m_sheet;
+    uint32_t m_row = 0;
+    uint32_t m_column = 0;
+};
+} // namespace
+
+Sheet ParseXmlSpreadsheet(ByteView file, size_t sheetIndex, StrictDecoder decode)
+{
+    Bytes converted;
+    return XmlSpreadsheetReader(Utf8Document(file, decode, converted)).Read(sheetIndex);
+}
+} // namespace QE

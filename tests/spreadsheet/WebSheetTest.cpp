@@ -1,0 +1,251 @@
+// What web sites send with the name of a workbook: an HTML table, or a workbook in Excel 2003's XML.
+#include "Fixtures.h"
+#include "core/Unicode.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+namespace QE
+{
+namespace
+{
+using namespace std::literals;
+
+struct Case
+{
+    std::string input;
+    std::u16string shown;
+};
+
+std::string Table(const std::string& rows)
+{
+    return "<html><body><table>" + rows + "</table></body></html>";
+}
+
+// Korean, leading zeros, references, spans, a break and a table inside a cell, and what a browser does not show.
+const std::u16string kContacts =
+    u"<html><head><title>주소록</title><style>td { color: red }</style>"
+    u"<script>document.write('<table><tr><td>no</td></tr></table>')</script></head>"
+    u"<body><!-- <table><tr><td>old</td></tr></table> -->\r\n"
+    u"<table border=1>\r\n"
+    u"<tr><th>이름</th><th>핸드폰</th><th>메모</th></tr>\r\n"
+    u"<tr><td> 홍&nbsp;길동 </td><td>01055550102</td><td>산행<br>매월 둘째 주</td></tr>\r\n"
+    u"<tr><td colspan=2>&#44608;&#xC601;&amp;&lt;주&gt;</td><td>0012</td></tr>\r\n"
+    u"<tr><td>바깥 <table><tr><td>안1</td><td>안2</td></tr><tr><td>안3</td></tr></table> "
+    u"끝</td><td>&nbsp;</td><td>1.50</td></tr>\r\n"
+    u"</table></body></html>";
+constexpr char16_t kContactCells[] = u"이름|핸드폰|메모/홍 길동|01055550102|산행\n매월 둘째 주/"
+                                     u"김영&<주>||0012/바깥\n안1 안2\n안3\n끝||1.50";
+
+std::string InKoreanCodePage(std::u16string_view text)
+{
+    const int size = static_cast<int>(text.size());
+    std::string bytes(size * 2, '\0');
+    bytes.resize(WideCharToMultiByte(949, 0, AsWide(text.data()), size, bytes.data(), size * 2, nullptr, nullptr));
+    return bytes;
+}
+
+std::string InUtf16(std::u16string_view text)
+{
+    return "\xFF\xFE"s + std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+}
+
+const std::u16string kRefusedText(std::begin(kRefused), std::end(kRefused) - 1);
+
+std::string Declaring(std::string page, const std::string& meta)
+{
+    return page.insert(page.find("<title>"), meta);
+}
+
+TEST(HtmlTable, ReadsAPortalsPageInEveryEncodingAsABrowserShowsIt)
+{
+    const std::string korean = InKoreanCodePage(kContacts);
+    const std::string utf8 = ToUtf8(kContacts);
+    const Text withMark = u"\uFEFF" + kContacts;
+    const std::string cases[] = {
+        Declaring(korean, "<meta charset=euc-kr>"),
+        Declaring(korean, "<META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=ks_c_5601-1987'>"),
+        korean,
+        "\xEF\xBB\xBF" + utf8,
+        Declaring(utf8, "<meta charset=\"UTF-8\">"),
+        utf8,
+        InUtf16(kContacts),
+        "\r\n" + Declaring(korean, "<meta charset=windows-949 />"),
+    };
+    for (const std::string& page : cases)
+        EXPECT_EQ(Show(page), ToUtf8(kContactCells)) << page.substr(0, 120);
+    // The two bytes are "é" in UTF-8 and a syllable in code page 949.
+    EXPECT_EQ(Show("<meta charset=euc-kr>" + Table("<td>\xC3\xA9")), ToUtf8(u"챕"));
+    EXPECT_EQ(Show(Table("<td>\xC3\xA9")), ToUtf8(u"é"));
+}
+
+TEST(HtmlTable, LaysOutCellsAsABrowserDoes)
+{
+    const Case cases[] = {
+        {Table("<td>a<td>b<tr><td>c<th>d</table><table><tr><td>second"), u"a|b/c|d"},
+        {Table("<tr><td rowspan=2>a<td colspan=\"2\">b<td>c<tr><td>d<td rowspan='0'>e<td>f<tr><td>g"),
+         u"a|b||c/|d|e|f/g|||"},
+        {Table("<tr><td rowspan=3 colspan=2>a</td><td>b</td></tr><tr><td>c</td></tr><tr><td>d</td></tr><tr><td>e"),
+         u"a||b/||c/||d/e||"},
+        {Table("<td colspan=x>a<td colspan=2px>b<td>c"), u"a|b||c"},
+        {Table("<caption>Title</caption><thead><tr><th>h</thead><tbody><td>a</tbody><tfoot><td>f"), u"h/a/f"},
+        {Table("<tr>between<td>a</td>and</tr>after"), u"a"},
+        {Table("<td>a</td></tr><td>b"), u"a/b"},
+        {Table(""), u""},
+        {Table("<td><table><tr><td>x</table>y<table><td>z</table>"), u"x\ny\nz"},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(input), ToUtf8(shown)) << input;
+}
+
+TEST(HtmlTable, ShowsTextAsABrowserDoes)
+{
+    const Case cases[] = {
+        {"<td>\t a \r\n  b&#32;&#10;c&nbsp; </td>", u"a b c"},
+        {"<td>a <br> b<br/><br>c<BR>d</br>e</td>", u"a\nb\n\nc\nd\ne"},
+        {"<td><br>a<br></td>", u"a"},
+        {"<td><p>a</p><p>b</p>c<div>d</div></td>", u"a\nb\nc\nd"},
+        {"<td><b>bo</b>ld <a href='x>y'>link</a> <img src=x alt=img></td>", u"bold link"},
+        {"<td>&amp;lt; &AMP; &bogus; &amp &#0; &#xD800; &#x110000; &#99999999999; &#x; &#65&#x42;</td>",
+         u"&lt; &AMP; &bogus; &amp \uFFFD \uFFFD \uFFFD \uFFFD &#x; AB"},
+        {"<td>&eacute;&euro;&hellip;&thetasym;&apos;&#x1F600;</td>", u"é€…ϑ'😀"},
+        {"<td>a<script>x</td><td>'</script>b<style>c</STYLE >d<!-- e --><!--->f<!-->g<?php h ?>i<!x></td>", u"abdfgi"},
+        {"<td>1 < 2 <3 </ 4</td>", u"1 < 2 <3 </ 4"},
+        {"<td title=\"a\"b c=>\"d\">e</td>", u"\"d\">e"},
+        {"<td>x</td><td>cut <b", u"x|cut"},
+        {"<td>x</td><td><script>never closed</td>", u"x"},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(Table(input)), ToUtf8(shown)) << input;
+}
+
+TEST(HtmlTable, TellsAPageFromOtherTextByItsStart)
+{
+    const Case cases[] = {
+        {"<!DOCTYPE html>\n<p>intro</p><table><td>a", u"a"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0//EN\" \"x\">\n<html><table><td>a",
+         u"a"},
+        {"\r\n\xEF\xBB\xBF\r\n\xEF\xBB\xBF<!-- saved --><TABLE><TD>a", u"a"},
+        {"<meta charset=euc-kr><table><td>\xC8\xAB", u"홍"},
+        {"<div><table><td>a", u"a"},
+        {"<name>,b", u"<name>|b"},
+        {"<?>", u"<?>"},
+        {"\r\n<HTML><body>no table</body></HTML>", kRefusedText},
+        {"<meta charset=euc-kr><td>1</td>", kRefusedText},
+        {"<?xml version=\"1.0\"?><list><a>1</a></list>", kRefusedText},
+        {"<!-- a comment that never ends <table><td>a", kRefusedText},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(input), ToUtf8(shown)) << input;
+    EXPECT_EQ(Show(Table("<td>a"), 1), kRefused) << "a page has one sheet";
+}
+
+std::string Repeat(std::string_view piece, size_t count)
+{
+    std::string text;
+    while (count-- > 0)
+        text += piece;
+    return text;
+}
+
+TEST(HtmlTable, BoundsWhatAPageCanCost)
+{
+    EXPECT_EQ(Show(Table("<td>" + Repeat("<table><tr><td>", 64) + "a")), "a");
+    EXPECT_EQ(Show(Table("<td>" + Repeat("<table><tr><td>", 65) + "a")), kRefused);
+    EXPECT_EQ(Show(Table("<td>" + Repeat("x", 1024 * 1024) + "</td>")).size(), 1024U * 1024);
+    EXPECT_EQ(Show(Table("<td>" + Repeat("&#120;", 1024 * 1024 + 1) + "</td>")), kRefused);
+    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=4999>a<td>b")), "a" + Repeat("|", 1000) + "b");
+    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=5001>a")), kRefused);
+    EXPECT_EQ(Show(Table("<td colspan=99999>a<td>b")), "a" + Repeat("|", 1000) + "b");
+    EXPECT_EQ(Show(Table(Repeat("<td colspan=1000>", 5000) + "<td>a")), kRefused);
+}
+
+// A workbook as Excel saves it, with the namespaces that it declares.
+std::string Workbook(const std::string& worksheets, const std::string& declaration = "<?xml version=\"1.0\"?>")
+{
+    return declaration +
+           "\r\n<?mso-application progid=\"Excel.Sheet\"?>\r\n"
+           "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\""
+           " xmlns:o=\"urn:schemas-microsoft-com:office:office\""
+           " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
+           " xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\""
+           " xmlns:html=\"http://www.w3.org/TR/REC-html40\">\r\n"
+           "<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\"><Author>a</Author>"
+           "</DocumentProperties><Styles><Style ss:ID=\"s21\"><NumberFormat ss:Format=\"@\"/></Style>"
+           "</Styles>\r\n" +
+           worksheets + "</Workbook>";
+}
+
+std::string Worksheet(const std::string& rows)
+{
+    return "<Worksheet ss:Name=\"a\"><Table ss:ExpandedColumnCount=\"9\"><Column ss:Width=\"50\"/>" + rows +
+           "</Table><WorksheetOptions xmlns=\"urn:schemas-microsoft-com:office:excel\"/></Worksheet>\r\n";
+}
+
+std::string Data(const std::string& type, const std::string& value, const std::string& cell = "")
+{
+    return "<Cell" + cell + "><Data ss:Type=\"" + type + "\">" + value + "</Data></Cell>";
+}
+
+TEST(XmlSpreadsheet, ReadsEveryKindOfDataInPlace)
+{
+    const std::string rows =
+        "<Row>" + Data("String", "01055550102", " ss:StyleID=\"s21\"") + Data("Number", "1.5E-3", " ss:Index=\"4\"") +
+        Data("Number", "1012345678") + "</Row>\r\n<Row ss:Index=\"3\" ss:Height=\"20\">" +
+        Data("String", "merged", " ss:MergeAcross=\"1\" ss:MergeDown=\"1\"") + Data("Boolean", "1") +
+        Data("Boolean", "0") + Data("DateTime", "2024-03-05T00:00:00.000") +
+        Data("DateTime", "2024-03-05T13:45:10.000") + Data("Error", "#N/A") + "</Row>\r\n<Row>" +
+        Data("String", " two&#10;lines &amp; more ") +
+        "<Cell><ss:Data ss:Type=\"String\" xmlns=\"http://www.w3.org/TR/REC-html40\"><B>bo</B>ld <Font "
+        "html:Color=\"#FF0000\">red</Font></ss:Data><Comment><ss:Data>a note</ss:Data></Comment></Cell>"
+        "<Cell ss:Formula=\"=1+1\"><Data ss:Type=\"Number\">2</Data></Cell><Cell/>" +
+        Data("Number", "not a number") + Data("Other", "as written") + "</Row>\r\n<Row ss:Span=\"1\"/><Row>" +
+        Data("String", "after the span") + "</Row>";
+    const std::u16string shown = u"01055550102|||0.0015|1012345678||/||||||/"
+                                 u"merged||TRUE|FALSE|2024-03-05|2024-03-05 13:45:10|#N/A/"
+                                 u" two\nlines & more |bold red|2||not a number|as written|/"
+                                 u"||||||/||||||/after the span||||||";
+    EXPECT_EQ(Show(Workbook(Worksheet(rows))), ToUtf8(shown));
+}
+
+TEST(XmlSpreadsheet, ReadsTheWorksheetAskedForInTheEncodingThatItIsIn)
+{
+    const std::string sheets = Worksheet("<Row>" + Data("String", "\xED\x99\x8D") + "</Row>") +
+                               Worksheet("<Row>" + Data("String", "second") + "</Row>");
+    const std::u16string wide = DecodeUtf8(Workbook(sheets)).value();
+    const Case cases[] = {
+        {Workbook(sheets), u"홍"},
+        {"\xEF\xBB\xBF" + Workbook(sheets, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), u"홍"},
+        {Workbook(Worksheet("<Row>" + Data("String", "\xC3\xA9") + "</Row>"),
+                  "<?xml version=\"1.0\" encoding=\"euc-kr\"?>"),
+         u"챕"},
+        {Workbook(Worksheet("<Row>" + Data("String", "\xC8\xAB\xB1\xE6\xB5\xBF") + "</Row>")), u"홍길동"},
+        {InUtf16(wide), u"홍"},
+        {"<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\"><ss:Worksheet><ss:Table><ss:Row>" +
+             Data("String", "bare") + "</ss:Row></ss:Table></ss:Worksheet></Workbook>",
+         u"bare"},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(input), ToUtf8(shown)) << input;
+    EXPECT_EQ(Show(Workbook(sheets), 1), "second");
+    EXPECT_EQ(Show(Workbook(sheets), 2), kRefused);
+}
+
+TEST(XmlSpreadsheet, RefusesAWorkbookThatCannotBeReadWhole)
+{
+    const std::string cases[] = {
+        Workbook(Worksheet("<Row>" + Data("String", "a") + "</Row>")).substr(0, 700),
+        Workbook(Worksheet("<Row>" + Data("String", "&custom;") + "</Row>")),
+        "<?xml version=\"1.0\"?><?mso-application progid=\"Excel.Sheet\"?><!DOCTYPE Workbook SYSTEM \"a.dtd\">"
+        "<Workbook/>",
+        Workbook(Worksheet("<Row ss:Index=\"0\"/>")),
+        Workbook(Worksheet("<Row>" + Data("String", "a", " ss:Index=\"5000001\"") + "</Row>")),
+        Workbook(Worksheet("<Row>" + Repeat(Data("String", "a", " ss:MergeAcross=\"999999\""), 6) + "</Row>")),
+        Workbook(Worksheet(Repeat("<Row>", 70) + Repeat("</Row>", 70))),
+    };
+    for (const std::string& input : cases)
+        EXPECT_EQ(Show(input), kRefused) << input;
+}
+} // namespace
+} // namespace QE
