@@ -53,6 +53,14 @@ public:
         m_handle.reset();
     }
 
+    // The standard library's would bring its thread start into the DLL, which then does not link.
+    [[nodiscard]] static unsigned hardware_concurrency() noexcept
+    {
+        SYSTEM_INFO system{};
+        GetSystemInfo(&system);
+        return system.dwNumberOfProcessors;
+    }
+
 private:
     template <class Run>
     static unsigned __stdcall Start(void* run)
