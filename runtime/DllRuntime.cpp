@@ -2,6 +2,9 @@
 // an emergency pool for exceptions, their static mutexes, the per-thread exception state and a TLS slot; once the
 // slots run out they abort the host. The linker routes their few threading calls through here, and the DLL's entry
 // point gives a thread's state back when the thread ends, and everything else after the last static destructor.
+// Threads of the threading library itself (std::thread) are beyond this: it keeps a TLS slot and a record of each
+// thread that started or joined one for good, so a DLL starts its threads with the system's calls, and one that
+// starts a std::thread does not link.
 #include "Ledger.h"
 
 #include <windows.h>

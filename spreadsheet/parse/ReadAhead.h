@@ -5,12 +5,12 @@
 #include "parse/SpinThenSleep.h"
 #include "parse/WorkBetweenPieces.h"
 #include "system/SlimLock.h"
+#include "system/Thread.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <span>
-#include <thread>
 
 namespace QE
 {
@@ -31,7 +31,7 @@ public:
         size_t pieces = kPieces; // 2 at least, for a reader keeps the piece handed out while it waits for the next
         size_t pieceSize = kPieceSize;
         // Throws std::system_error when there is no room for another thread, as in a host short of address space.
-        std::thread (*startThread)(ReadAhead& ahead) = StartThread;
+        Thread (*startThread)(ReadAhead& ahead) = StartThread;
     };
 
     // The source answers how much it put into what it is given, and 0 at the end. It is called on the thread alone.
@@ -63,7 +63,10 @@ private:
     };
 
     std::unique_ptr<Piece[]> NewRing() const;
-    static std::thread StartThread(ReadAhead& ahead) { return std::thread(&ReadAhead::Fill, &ahead); }
+    static Thread StartThread(ReadAhead& ahead)
+    {
+        return Thread([&ahead]() noexcept { ahead.Fill(); });
+    }
 
     void Fill() noexcept;
     Piece* NextPiece(size_t ahead);
@@ -87,6 +90,6 @@ private:
     bool m_stopping = false;
     std::exception_ptr m_fault;
     WorkBetweenPieces m_betweenPieces;
-    std::thread m_thread; // last, for it starts on what comes before
+    Thread m_thread; // last, for it starts on what comes before
 };
 } // namespace QE

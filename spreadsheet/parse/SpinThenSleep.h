@@ -2,8 +2,7 @@
 
 #include "core/Processor.h"
 #include "system/SlimLock.h"
-
-#include <thread>
+#include "system/Thread.h"
 
 namespace QE
 {
@@ -21,7 +20,7 @@ public:
     // Waits, holding the lock, until ready() holds.
     void Wait(std::unique_lock<SlimLock>& lock, const auto& ready)
     {
-        static const int looks = std::thread::hardware_concurrency() > 1 ? kLooks : 0;
+        static const int looks = Thread::hardware_concurrency() > 1 ? kLooks : 0;
         for (int look = 0; look < looks && !ready(); ++look)
         {
             lock.unlock();

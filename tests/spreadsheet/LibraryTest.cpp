@@ -26,6 +26,13 @@ using namespace test;
 
 const WindowQuery kDialog{.className = kDialogClass};
 
+DWORD NextTlsSlot()
+{
+    const DWORD slot = TlsAlloc();
+    TlsFree(slot);
+    return slot;
+}
+
 class Library : public testing::Test
 {
 protected:
@@ -53,16 +60,22 @@ protected:
     int Open(std::string_view name) const { return CALL(QEOpenReadFile, (m_folder / name).c_str()); }
     ptrdiff_t FileCount() const { return std::distance(fs::directory_iterator(m_folder.Path()), {}); }
 
-    // Sheets large enough to be unpacked ahead of the reader: bytes that are not UTF-8 in a different piece of each,
-    // or in the last a character cut by the end of the sheet. Gives their names.
+    // A row large enough for its sheet to be unpacked ahead of the reader.
+    static std::string LargeRow()
+    {
+        std::string cells = "<row>";
+        while (cells.size() < ZipStream::kReadAheadFrom)
+            cells += R"(<c t="str"><v>a text</v></c>)";
+        return cells + "</row>";
+    }
+
+    // Large sheets with bytes that are not UTF-8 in a different piece of each, or in the last a character cut by the
+    // end of the sheet. Gives their names.
     std::vector<std::string> WriteDamagedLargeSheets() const
     {
         constexpr int kFiles = 10;
 
-        std::string cells = "<row>";
-        while (cells.size() < ZipStream::kReadAheadFrom)
-            cells += R"(<c t="str"><v>a text</v></c>)";
-        cells += "</row>";
+        const std::string cells = LargeRow();
         std::vector<std::string> names;
         for (int file = 0; file < kFiles; ++file)
         {
@@ -221,11 +234,6 @@ TEST_F(Library, TheSavedFileOpensForTheUserAfterClosing)
 
 TEST_F(Library, UnloadingLeavesNothingBehind)
 {
-    const auto nextTlsSlot = [] {
-        const DWORD slot = TlsAlloc();
-        TlsFree(slot);
-        return slot;
-    };
     m_folder.Write("damaged.xls", "\xD0\xCF\x11\xE0");
     const auto round = [&] {
         Reload();
@@ -239,9 +247,28 @@ TEST_F(Library, UnloadingLeavesNothingBehind)
         }
     };
     round();
-    const DWORD slot = nextTlsSlot();
+    const DWORD slot = NextTlsSlot();
     EXPECT_TRUE(LeaksNothing(Rounds(10), round));
-    EXPECT_EQ(nextTlsSlot(), slot);
+    EXPECT_EQ(NextTlsSlot(), slot);
+}
+
+// The unpacking thread, and the thread that joins it, must take nothing that outlives the library: a host loads it
+// again for each import, and a slot kept at each unload makes the thousandth load abort the host.
+TEST_F(Library, UnloadingAfterLargeReadsLeavesNothingBehind)
+{
+    m_folder.Write("large.xlsx", Zipped(PackageOf(LargeRow())));
+    const auto round = [&] {
+        Reload();
+        EXPECT_EQ(Open("large.xlsx"), kOk);
+        int result = kReadError;
+        std::thread([&] { result = Open("large.xlsx"); }).join();
+        EXPECT_EQ(result, kOk);
+        EXPECT_STREQ(CALL(QEGetCell, 0, 0), L"a text");
+    };
+    round();
+    const DWORD slot = NextTlsSlot();
+    EXPECT_TRUE(LeaksNothing(Rounds(10), round));
+    EXPECT_EQ(NextTlsSlot(), slot);
 }
 
 // A large sheet is unpacked on a thread of its own, which ends after throwing when the sheet is damaged: what that

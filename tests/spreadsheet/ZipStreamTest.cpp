@@ -308,7 +308,7 @@ TEST(ReadAhead, AlignsEveryPieceOfEveryRing)
 // As in a host that has no address space left for another thread's stack.
 TEST(ZipStream, UnpacksOnTheReadersThreadWhenNoThreadStarts)
 {
-    const ReadAhead::Setup noThread{.startThread = [](ReadAhead&) -> std::thread {
+    const ReadAhead::Setup noThread{.startThread = [](ReadAhead&) -> Thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     }};
     const Bytes content = Content(kLarge);
