@@ -24,6 +24,11 @@ int Rounds(int native)
 
 std::chrono::milliseconds Patience()
 {
-    return kNativePatience * Slowdown();
+    return Stretched(kNativePatience);
+}
+
+std::chrono::milliseconds Stretched(std::chrono::milliseconds native)
+{
+    return native * Slowdown();
 }
 } // namespace test

@@ -10,4 +10,7 @@ int Rounds(int native);
 
 // How long to wait for something that is bound to happen before giving the test up.
 std::chrono::milliseconds Patience();
+
+// A time that is enough natively, stretched for a slower machine.
+std::chrono::milliseconds Stretched(std::chrono::milliseconds native);
 } // namespace test

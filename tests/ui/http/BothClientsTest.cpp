@@ -42,7 +42,7 @@ public:
     {
         m_request.ClearParams();
         m_request.SetUrl(url).AddParam("mode", "get_company_org");
-        m_request.m_timeoutMs = test::kShortTimeoutMs;
+        m_request.m_timeoutMs = test::ShortTimeoutMs();
         const int error = CEHttp::Execute(m_request, m_response);
         const char* text = m_response.GetText();
         return {error, text ? text : "", m_response.FindNode("item") != nullptr};
@@ -59,7 +59,7 @@ public:
     FormClient()
     {
         EXPECT_TRUE(m_client.Open());
-        m_client.SetTimeout(test::kShortTimeoutMs / 2);
+        m_client.SetTimeout(test::ShortTimeoutMs() / 2);
     }
 
     [[nodiscard]] const char* Name() const override { return "CHTTPClient"; }

@@ -205,7 +205,7 @@ TEST_F(Http, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
 
 TEST_F(Http, ABrokenExchangeIsAnErrorWithinTheRequestsTimeOut)
 {
-    m_request.m_timeoutMs = test::kShortTimeoutMs;
+    m_request.m_timeoutMs = test::ShortTimeoutMs();
     for (const auto& [name, arrange] : test::Failures())
     {
         server::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/Pace.h"
 #include "support/StandIn.h"
 
 #include <array>
@@ -8,8 +9,13 @@
 // The ways in which an exchange goes wrong, which neither client may take for success.
 namespace test
 {
-// Short, so that waiting it out is quick. A slow machine that misses it fails sooner, as these cases expect anyway.
-constexpr int kShortTimeoutMs = 300;
+// Short, so that waiting out a silent server is quick, and long enough for a good reply: the cases that expect one
+// failed now and then on the emulated machine under load, whose replies can take longer than the native 300 ms.
+inline int ShortTimeoutMs()
+{
+    constexpr std::chrono::milliseconds kNative{300};
+    return static_cast<int>(Stretched(kNative).count());
+}
 
 struct Failure
 {

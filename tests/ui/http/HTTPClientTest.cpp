@@ -193,7 +193,7 @@ TEST_F(FormClient, OnlyATrustedCertificateIsAcceptedWhateverTheExtraFlags)
 
 TEST_F(FormClient, ABrokenExchangeFailsWithinTheTimeOut)
 {
-    m_client.SetTimeout(test::kShortTimeoutMs / 2);
+    m_client.SetTimeout(test::ShortTimeoutMs() / 2);
     for (const auto& [name, arrange] : test::Failures())
     {
         server::Reset();
