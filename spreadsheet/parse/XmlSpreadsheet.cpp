@@ -67,29 +67,29 @@ private:
     // Neither a cell under one that spans down nor LibreOffice skips them.
     void ReadRow()
     {
-        uint32_t span = 0;
-        m_xml.ForEachAttribute([&](ByteView name, ByteView value) {
-            if (name == "Index")
-                m_row = Place(value);
-            else if (name == "Span")
-                span = ParseIndex(value);
+        ReadSpanned(m_row, "Span", [&] {
+            m_column = 0;
+            m_xml.ForEachChild("Cell", [&] { ReadCell(); });
         });
-        m_column = 0;
-        m_xml.ForEachChild("Cell", [&] { ReadCell(); });
-        m_row = Beyond(m_row, span);
     }
 
     void ReadCell()
     {
-        uint32_t across = 0;
+        ReadSpanned(m_column, "MergeAcross", [&] { m_xml.ForEachChild("Data", [&] { ReadData(); }); });
+    }
+
+    // Takes the element's place from its ss:Index, reads its content, and moves `place` past what it spans.
+    void ReadSpanned(uint32_t& place, ByteView spanName, const auto& readContent)
+    {
+        uint32_t span = 0;
         m_xml.ForEachAttribute([&](ByteView name, ByteView value) {
             if (name == "Index")
-                m_column = Place(value);
-            else if (name == "MergeAcross")
-                across = ParseIndex(value);
+                place = Place(value);
+            else if (name == spanName)
+                span = ParseIndex(value);
         });
-        m_xml.ForEachChild("Data", [&] { ReadData(); });
-        m_column = Beyond(m_column, across);
+        readContent();
+        place = Beyond(place, span);
     }
 
     // Inline formatting, which a text of the HTML kind may have, is dropped with its tags.
