@@ -1,6 +1,6 @@
 #include "write/CompoundWriter.h"
 #include "core/Biff.h"
-#include "parse/CompoundFile.h"
+#include "parse/xls/CompoundFile.h"
 
 #include <gtest/gtest.h>
 

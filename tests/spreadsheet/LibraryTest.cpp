@@ -1,7 +1,7 @@
 // QuarnExcel.dll as its callers meet it: loaded at run time, its functions looked up by name.
 #include "Fixtures.h"
 #include "QuarnExcel.h"
-#include "parse/ZipArchive.h"
+#include "parse/xlsx/ZipArchive.h"
 #include "support/Input.h"
 #include "support/Leaks.h"
 #include "support/Pace.h"

@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 #include "core/Unicode.h"
-#include "parse/PlainCell.h"
+#include "parse/xlsx/PlainCell.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Entries small enough to unpack inline, and large enough to unpack ahead of the reader, must read alike.
 #include "core/Unicode.h"
 #include "core/Zip.h"
-#include "parse/Crc32.h"
-#include "parse/ZipArchive.h"
+#include "parse/xlsx/Crc32.h"
+#include "parse/xlsx/ZipArchive.h"
 
 #include <atomic>
 #include <chrono>

@@ -6,7 +6,7 @@
 //   SheetProbe compose DUMP  makes the workbook of one dump, and prints the milliseconds from the first cell to saved
 //   SheetProbe inflate FILE ENTRY  prints the milliseconds that zlib alone takes to inflate that entry, and its size
 #include "QuarnExcel.h"
-#include "parse/ZipArchive.h"
+#include "parse/xlsx/ZipArchive.h"
 
 #include <windows.h>
 

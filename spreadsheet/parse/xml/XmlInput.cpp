@@ -1,4 +1,4 @@
-#include "parse/XmlInput.h"
+#include "parse/xml/XmlInput.h"
 
 #include "core/Unicode.h"
 

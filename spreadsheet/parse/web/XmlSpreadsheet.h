@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Sheet.h"
-#include "parse/TextEncoding.h"
+#include "parse/text/TextEncoding.h"
 
 namespace QE
 {

@@ -1,4 +1,4 @@
-#include "parse/HtmlReference.h"
+#include "parse/web/HtmlReference.h"
 
 #include "core/Unicode.h"
 

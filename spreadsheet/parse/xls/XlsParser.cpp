@@ -1,8 +1,8 @@
-#include "parse/XlsParser.h"
+#include "parse/xls/XlsParser.h"
 
-#include "parse/BiffReader.h"
 #include "parse/NumberStyles.h"
-#include "parse/XlsDecryption.h"
+#include "parse/xls/BiffReader.h"
+#include "parse/xls/XlsDecryption.h"
 
 namespace QE
 {

@@ -1,4 +1,4 @@
-#include "parse/XmlText.h"
+#include "parse/xml/XmlText.h"
 
 #include "core/Unicode.h"
 

@@ -1,4 +1,4 @@
-#include "parse/CompoundFile.h"
+#include "parse/xls/CompoundFile.h"
 
 #include "core/Compound.h"
 

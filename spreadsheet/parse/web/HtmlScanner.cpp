@@ -1,4 +1,4 @@
-#include "parse/HtmlScanner.h"
+#include "parse/web/HtmlScanner.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "parse/XmlReader.h"
+#include "parse/xml/XmlReader.h"
 
 #include "core/Unicode.h"
-#include "parse/XmlText.h"
+#include "parse/xml/XmlText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "parse/Base64.h"
+#include "parse/xlsx/Base64.h"
 
 #include "core/Text.h"
 

@@ -1,6 +1,6 @@
-#include "parse/EncryptedPackage.h"
+#include "parse/xlsx/EncryptedPackage.h"
 
-#include "parse/PackageEncryption.h"
+#include "parse/xlsx/PackageEncryption.h"
 
 namespace QE
 {

@@ -1,4 +1,4 @@
-#include "parse/XlsDecryption.h"
+#include "parse/xls/XlsDecryption.h"
 
 #include "core/Biff.h"
 

@@ -1,4 +1,4 @@
-#include "parse/CsvParser.h"
+#include "parse/text/CsvParser.h"
 
 namespace QE
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/Cryptography.h"
-#include "parse/CompoundFile.h"
+#include "parse/xls/CompoundFile.h"
 
 namespace QE
 {

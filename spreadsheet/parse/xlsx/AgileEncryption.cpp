@@ -2,9 +2,9 @@
 // of its own. The key is kept encrypted under one that the password gives, beside a code that shows whether the package
 // is whole. An XML descriptor says with which hash, how many spins and what sizes of key.
 #include "core/Unicode.h"
-#include "parse/Base64.h"
-#include "parse/PackageEncryption.h"
-#include "parse/XmlReader.h"
+#include "parse/xlsx/Base64.h"
+#include "parse/xlsx/PackageEncryption.h"
+#include "parse/xml/XmlReader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "parse/XlsxPackage.h"
+#include "parse/xlsx/XlsxPackage.h"
 
 namespace QE
 {

@@ -1,8 +1,8 @@
-#include "parse/XmlSpreadsheet.h"
+#include "parse/web/XmlSpreadsheet.h"
 
 #include "core/Unicode.h"
 #include "parse/NumberText.h"
-#include "parse/XmlReader.h"
+#include "parse/xml/XmlReader.h"
 
 #include <algorithm>
 

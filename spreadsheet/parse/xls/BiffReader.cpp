@@ -1,4 +1,4 @@
-#include "parse/BiffReader.h"
+#include "parse/xls/BiffReader.h"
 
 #include <algorithm>
 

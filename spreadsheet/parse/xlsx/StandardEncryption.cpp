@@ -1,5 +1,5 @@
 // The standard encryption: AES in ECB mode, under a key that a SHA-1 hash of the password spun 50,000 times gives.
-#include "parse/PackageEncryption.h"
+#include "parse/xlsx/PackageEncryption.h"
 
 #include <algorithm>
 #include <array>

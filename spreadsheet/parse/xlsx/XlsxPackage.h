@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parse/XmlReader.h"
+#include "parse/xml/XmlReader.h"
 
 #include <vector>
 

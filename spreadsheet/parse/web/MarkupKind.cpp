@@ -1,4 +1,4 @@
-#include "parse/MarkupKind.h"
+#include "parse/web/MarkupKind.h"
 
 #include "core/Text.h"
 #include "core/Unicode.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parse/XmlInput.h"
+#include "parse/xml/XmlInput.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "parse/TextEncoding.h"
+#include "parse/text/TextEncoding.h"
 
 #include "core/Unicode.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Bytes.h"
 #include "core/XmlEncoding.h"
-#include "parse/ZipArchive.h"
+#include "parse/xlsx/ZipArchive.h"
 
 #include <memory>
 #include <optional>

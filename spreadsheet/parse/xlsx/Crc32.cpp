@@ -1,4 +1,4 @@
-#include "parse/Crc32.h"
+#include "parse/xlsx/Crc32.h"
 
 #include "core/Processor.h"
 

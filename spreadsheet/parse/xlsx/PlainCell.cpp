@@ -1,4 +1,4 @@
-#include "parse/PlainCell.h"
+#include "parse/xlsx/PlainCell.h"
 
 #include "core/Text.h"
 

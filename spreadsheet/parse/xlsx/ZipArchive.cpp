@@ -1,8 +1,8 @@
-#include "parse/ZipArchive.h"
+#include "parse/xlsx/ZipArchive.h"
 
 #include "core/Unicode.h"
 #include "core/Zip.h"
-#include "parse/Crc32.h"
+#include "parse/xlsx/Crc32.h"
 
 #include <system_error>
 

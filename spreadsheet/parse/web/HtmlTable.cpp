@@ -1,9 +1,9 @@
-#include "parse/HtmlTable.h"
+#include "parse/web/HtmlTable.h"
 
 #include "core/Unicode.h"
-#include "parse/HtmlReference.h"
-#include "parse/HtmlScanner.h"
-#include "parse/XmlInput.h"
+#include "parse/web/HtmlReference.h"
+#include "parse/web/HtmlScanner.h"
+#include "parse/xml/XmlInput.h"
 
 #include <algorithm>
 

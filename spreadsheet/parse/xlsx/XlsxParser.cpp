@@ -1,10 +1,10 @@
-#include "parse/XlsxParser.h"
+#include "parse/xlsx/XlsxParser.h"
 
 #include "core/XlsxEscape.h"
 #include "parse/NumberStyles.h"
-#include "parse/PlainCell.h"
-#include "parse/XlsxPackage.h"
-#include "parse/XmlText.h"
+#include "parse/xlsx/PlainCell.h"
+#include "parse/xlsx/XlsxPackage.h"
+#include "parse/xml/XmlText.h"
 
 #include <span>
 
