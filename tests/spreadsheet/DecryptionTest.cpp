@@ -113,7 +113,7 @@ TEST(XlsDecryption, RefusesWorkbooksUnderAnotherPasswordOrWithADamagedHeader)
         file.replace(at, size, ByteWriter().U32(value).View().substr(0, size));
         return file;
     };
-    const auto filePass = [](ByteWriter fields) {
+    const auto filePass = [](const ByteWriter& fields) {
         BiffWriter records;
         records.Add(Record::FilePass, fields);
         return records;
