@@ -29,7 +29,7 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
             return ParseXlsx(package, sheetIndex);
         }
         const CompoundStream stream = compound.Read({Biff::kStreamName, Biff::kOldStreamName});
-        return ParseXls(stream.View(), sheetIndex, DecodeLeniently, SystemCryptography());
+        return ParseXls(stream.View(), sheetIndex, DecodeLeniently, SystemCryptography);
     }
     if (ZipArchive::IsZip(file))
         return ParseXlsx(file, sheetIndex);

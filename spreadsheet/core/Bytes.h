@@ -28,7 +28,7 @@ using ByteView = std::string_view;
 // Takes 64-bit bounds so that no sum of a file's fields wraps around in the 32-bit build.
 inline ByteView Slice(ByteView bytes, uint64_t offset, uint64_t size)
 {
-    Require(offset <= bytes.size() && size <= bytes.size() - offset, "data is cut off");
+    RequireHeld(offset <= bytes.size() && size <= bytes.size() - offset);
     return bytes.substr(static_cast<size_t>(offset), static_cast<size_t>(size));
 }
 

@@ -34,4 +34,21 @@ public:
 protected:
     ~Cryptography() = default;
 };
+
+// Gives the cryptography when a workbook turns out to need it, so that opening it (the system's may fail) never
+// stands in the way of a workbook that is not encrypted.
+using CryptographySource = const Cryptography& (*)();
+
+// Excel encrypts a workbook under this password where it must encrypt but the user has given none, to keep its
+// protections from a casual editor, and opens such a workbook without asking. Every reader of the formats knows it: it
+// is a constant of the formats, not a secret. No other password is tried, and nothing asks the user for one.
+inline constexpr char16_t kDefaultPassword[] = u"VelvetSweatshop";
+
+inline constexpr char kNeedsPassword[] = "the workbook needs a password";
+
+// The default password in UTF-16, little-endian as this processor is, without its end.
+inline ByteView DefaultPasswordBytes()
+{
+    return {reinterpret_cast<const char*>(kDefaultPassword), sizeof kDefaultPassword - sizeof(char16_t)};
+}
 } // namespace QE

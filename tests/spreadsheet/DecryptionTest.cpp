@@ -1,6 +1,8 @@
-// Workbooks that Excel encrypted under its default password are read as their plain copies; the others are refused,
-// each with its reason.
+// Workbooks that Excel encrypted or obfuscated under its default password are read as their plain copies; the others
+// are refused, each with its reason.
 #include "Fixtures.h"
+#include "parse/xls/CompoundFile.h"
+#include "parse/xls/XlsParser.h"
 #include "system/Files.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +18,15 @@ Bytes Workbook(const char* name)
     return ReadWholeFile(FromAnsi((std::string(ZUP_ENCRYPTED_WORKBOOKS) + name).c_str()));
 }
 
-// Where the FilePass record's fields begin: the stream lies in one run of the file.
+// Where the FilePass record's fields begin: the stream lies in one run of the file, and begins with the Bof record of
+// Excel 97 or of Excel 95.
 size_t FilePassFields(ByteView file)
 {
-    constexpr ByteView kFilePassAfterBof("\x10\x00\x00\x06", 4); // the end of the Bof record's head and its version
-    const size_t bof = file.find(kFilePassAfterBof);
+    size_t bof = file.find(ByteView("\x09\x08\x10\x00\x00\x06", 6));
+    if (bof == ByteView::npos)
+        bof = file.find(ByteView("\x09\x08\x08\x00\x00\x05", 6));
     EXPECT_NE(bof, ByteView::npos);
-    const size_t filePass = bof + 2 + 16; // past the Bof record's fields
+    const size_t filePass = bof + Biff::kRecordHeaderSize + ByteReader(file, bof + 2).U16();
     EXPECT_EQ(file.substr(filePass, 2), ByteView("\x2F\x00", 2));
     return filePass + Biff::kRecordHeaderSize;
 }
@@ -45,12 +49,60 @@ TEST(XlsDecryption, ReadsWorkbooksUnderTheDefaultPasswordAsTheirPlainCopy)
     }
 }
 
+// Obfuscated by the script beside them, from LibreOffice's plain workbook and from an Excel 95 one that Gnumeric wrote
+// in code page 949, and kept once LibreOffice read them to the cells of their plain copies.
+TEST(XlsDecryption, ReadsXorObfuscationUnderTheDefaultPasswordAsThePlainCopy)
+{
+    for (const auto& [name, plainName] :
+         {std::pair("default-xor.xls", "plain.xls"), {"default-xor-95.xls", "plain-95.xls"}})
+    {
+        const Bytes plain = Workbook(plainName);
+        const Bytes file = Workbook(name);
+        ASSERT_NE(Show(plain), kRefused) << plainName;
+        EXPECT_TRUE(Show(file) == Show(plain)) << name << ": " << Show(file).substr(0, 100);
+        EXPECT_EQ(Show(file, 1), Show(plain, 1)) << name;
+    }
+    EXPECT_TRUE(Show(Workbook("plain-95.xls"))
+                    .starts_with(ToUtf8(u"아이디|이름|점수|가입일|/id001|김김영희|0.5|2024-03-01|가나다")));
+    EXPECT_EQ(Show(Workbook("plain-95.xls"), 1), ToUtf8(u"둘째|/|42"));
+}
+
+// The system's cryptography is asked for only by a workbook encrypted by RC4, so that where it cannot be opened, every
+// other workbook is still read.
+TEST(XlsDecryption, OpensTheCryptographyOnlyForRc4)
+{
+    static int opened = 0;
+    const CryptographySource unavailable = []() -> const Cryptography& {
+        ++opened;
+        throw Refusal("the system cannot decrypt the workbook");
+    };
+    const auto read = [&](const char* name) {
+        const Bytes file = Workbook(name);
+        const CompoundStream stream = ReadCompoundStream(file, {Biff::kStreamName, Biff::kOldStreamName});
+        try
+        {
+            return std::to_string(ParseXls(stream.View(), 0, DecodeLeniently, unavailable).Rows());
+        }
+        catch (const Refusal& refusal)
+        {
+            return std::string(refusal.what());
+        }
+    };
+    for (const auto& [name, rows] : {std::pair("plain.xls", "160"),
+                                     {"default-xor.xls", "160"},
+                                     {"plain-95.xls", "120"},
+                                     {"default-xor-95.xls", "120"}})
+        EXPECT_EQ(read(name), rows) << name;
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(read("default-rc4.xls"), "the system cannot decrypt the workbook");
+    EXPECT_EQ(opened, 1);
+}
+
 TEST(XlsDecryption, RefusesWorkbooksUnderAnotherPasswordOrWithADamagedHeader)
 {
     constexpr char kNeedsPassword[] = "the workbook needs a password";
     constexpr char kMalformed[] = "the workbook's encryption header is malformed";
     constexpr char kNotRead[] = "the workbook is encrypted in a way that is not read";
-    constexpr char kXor[] = "the workbook's XOR obfuscation is not read";
 
     const Bytes rc4 = Workbook("default-rc4.xls");
     const Bytes cryptoApi = Workbook("default-cryptoapi-128.xls");
@@ -61,10 +113,13 @@ TEST(XlsDecryption, RefusesWorkbooksUnderAnotherPasswordOrWithADamagedHeader)
         file.replace(at, size, ByteWriter().U32(value).View().substr(0, size));
         return file;
     };
-    BiffWriter obfuscated;
-    obfuscated.Add(Record::FilePass, ByteWriter().U16(0).U16(0x1234).U16(0x5678));
-    BiffWriter cut;
-    cut.Add(Record::FilePass, ByteWriter().U16(1).U16(1));
+    const auto filePass = [](const ByteWriter& fields) {
+        BiffWriter records;
+        records.Add(Record::FilePass, fields);
+        return records;
+    };
+    const Bytes xor97 = Workbook("default-xor.xls");
+    const Bytes xor95 = Workbook("default-xor-95.xls");
 
     const std::pair<Bytes, const char*> cases[] = {
         {Workbook("password-rc4.xls"), kNeedsPassword},
@@ -80,9 +135,14 @@ TEST(XlsDecryption, RefusesWorkbooksUnderAnotherPasswordOrWithADamagedHeader)
         {changed(cryptoApi, verifier, 15), kMalformed},                 // the salt's size
         {changed(cryptoApi, verifier + 4 + 32, 16), kMalformed},        // the verifier hash's size
         {changed(cryptoApi, cryptoApiFields, 2, 2), kMalformed},        // the kind of encryption
-        {XlsOf(cut, {}), kMalformed},
-        {XlsOf(obfuscated, {}), kXor},
-        {XlsOf(obfuscated, {}, Excel::v95), kXor},
+        {XlsOf(filePass(ByteWriter().U16(1).U16(1)), {}), kMalformed},
+        {Workbook("password-xor.xls"), kNeedsPassword},
+        {changed(xor97, FilePassFields(xor97) + 4, 0x1234, 2), kNeedsPassword}, // the verifier
+        {changed(xor95, FilePassFields(xor95) + 2, 0x1234, 2), kNeedsPassword},
+        {XlsOf(filePass(ByteWriter().U16(0).U16(0x1234).U16(0x5678)), {}), kNeedsPassword},
+        {XlsOf(filePass(ByteWriter().U16(0x1234).U16(0x5678)), {}, Excel::v95), kNeedsPassword},
+        {XlsOf(filePass(ByteWriter().U16(0).U16(0x1234)), {}), kMalformed}, // cut off
+        {XlsOf(filePass(ByteWriter().U16(0x1234)), {}, Excel::v95), kMalformed},
     };
     for (const auto& [file, reason] : cases)
         EXPECT_EQ(RefusalOf(file), reason);

@@ -184,15 +184,16 @@ TEST(Xls, RefusesWorkbooksBeforeExcel5AndEncryptedOnesSayingWhich)
 {
     constexpr char kOld[] = "a workbook of Excel 4 or before";
     constexpr char kEncrypted[] = "the workbook is encrypted";
-    constexpr char kObfuscated[] = "the workbook's XOR obfuscation is not read";
-    BiffWriter encrypted;
+    constexpr char kNeedsPassword[] = "the workbook needs a password";
+    constexpr char kMalformed[] = "the workbook's encryption header is malformed";
+    BiffWriter encrypted; // by XOR: in Excel 95 under a key and a verifier of 0, in Excel 97 with no verifier
     encrypted.Add(Record::FilePass, ByteWriter().U16(0).U16(0));
     const std::pair<Bytes, std::string_view> cases[] = {
         {"\x09\x00\x04\x00\x02\x00\x10\x00"s, kOld},
         {"\x09\x02\x06\x00\x00\x00\x10\x00\x00\x00"s, kOld},
         {"\x09\x04\x06\x00\x00\x00\x10\x00\x00\x00"s, kOld},
-        {XlsOf(encrypted, {}, Excel::v95), kObfuscated},
-        {XlsOf(encrypted, {}), kObfuscated},
+        {XlsOf(encrypted, {}, Excel::v95), kNeedsPassword},
+        {XlsOf(encrypted, {}), kMalformed},
         {WriteCompoundFile(u"EncryptedPackage", "an .xlsx"), kEncrypted},
         {XlsOf({}, {}, Excel::v95), ""},
     };

@@ -46,7 +46,7 @@ char16_t* BiffReader::StringCharacters(char16_t* out)
         }
         const bool wide = m_string.flags & Biff::kWideCharacters;
         const size_t count = std::min(left, m_fields.Left() >> (wide ? 1 : 0));
-        Require(count > 0, "data is cut off"); // within a wide character
+        RequireHeld(count > 0); // within a wide character
         const ByteView bytes = m_fields.Take(wide ? count * sizeof(char16_t) : count);
         if (wide)
             std::memcpy(out, bytes.data(), bytes.size());

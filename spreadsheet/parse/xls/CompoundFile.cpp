@@ -60,7 +60,7 @@ struct Sectors
     [[nodiscard]] Bytes ReadChain(uint32_t id, uint32_t size) const
     {
         Bytes content = ReadHeldChain(id, size);
-        Require(content.size() == size, "data is cut off");
+        RequireHeld(content.size() == size);
         return content;
     }
 
@@ -85,7 +85,7 @@ struct Sectors
                 *copy += piece;
             }
         });
-        Require(held == size, "data is cut off");
+        RequireHeld(held == size);
         return copy ? CompoundStream(*std::move(copy)) : CompoundStream(run);
     }
 
@@ -137,7 +137,7 @@ Header ReadHeader(ByteView file)
 
 Sectors ReadSectors(ByteView file, const Header& header)
 {
-    Require(file.size() >= header.sectorSize, "data is cut off");
+    RequireHeld(file.size() >= header.sectorSize);
     Sectors sectors{file.substr(header.sectorSize), header.sectorSize, {}};
     Require(header.tableSectors <= sectors.data.size() / header.sectorSize, "the table is larger than its file");
 

@@ -72,7 +72,7 @@ unsigned SystemCodePage(uint16_t recorded)
 class XlsParser
 {
 public:
-    XlsParser(ByteView stream, CodePageDecoder decode, const Cryptography& cryptography)
+    XlsParser(ByteView stream, CodePageDecoder decode, CryptographySource cryptography)
         : m_stream(stream), m_records(stream), m_decode(decode), m_cryptography(cryptography)
     {
     }
@@ -130,10 +130,9 @@ private:
     // the stream is read where it lies.
     void Decrypt()
     {
-        Require(!m_excel95, kXorObfuscationRefusal); // Excel 95 knew no other
         Require(m_decrypted.empty(), "the workbook's encryption header is malformed");
         const size_t encryptedFrom = m_stream.size() - m_records.Left();
-        m_decrypted = DecryptXls(m_stream, encryptedFrom, Fields().Take(Fields().Left()), m_cryptography);
+        m_decrypted = DecryptXls(m_stream, encryptedFrom, Fields().Take(Fields().Left()), m_excel95, m_cryptography);
         m_stream = m_decrypted;
         m_records = BiffReader(m_stream, encryptedFrom);
     }
@@ -350,7 +349,7 @@ private:
     ByteView m_stream;
     BiffReader m_records;
     CodePageDecoder m_decode;
-    const Cryptography& m_cryptography;
+    CryptographySource m_cryptography;
     Bytes m_decrypted;
     bool m_excel95 = false;
     unsigned m_codePage = kSystemCodePage;
@@ -366,7 +365,7 @@ private:
 };
 } // namespace
 
-Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode, const Cryptography& cryptography)
+Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode, CryptographySource cryptography)
 {
     return XlsParser(stream, decode, cryptography).Parse(sheetIndex);
 }

@@ -12,8 +12,9 @@ using CodePageDecoder = Text (*)(ByteView bytes, unsigned codePage);
 inline constexpr unsigned kSystemCodePage = 0;
 
 // Reads a worksheet, counted from 0, out of the record stream of an Excel 5.0, 95, 97 or later workbook, decrypting
-// one that Excel encrypted under its default password.
-Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode, const Cryptography& cryptography);
+// one that Excel encrypted or obfuscated under its default password. Only a workbook encrypted by RC4 asks
+// `cryptography` for the system's.
+Sheet ParseXls(ByteView stream, size_t sheetIndex, CodePageDecoder decode, CryptographySource cryptography);
 
 // Whether the file is a workbook of Excel 4 or before, which no compound file holds.
 bool IsWorkbookBeforeExcel5(ByteView file);

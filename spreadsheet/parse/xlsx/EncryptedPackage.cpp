@@ -26,10 +26,7 @@ using namespace PackageEncryption;
 Bytes PackageEncryption::SpunPasswordHash(const Cryptography& cryptography, HashAlgorithm algorithm, ByteView salt,
                                           uint32_t spins)
 {
-    // In UTF-16, little-endian as this processor is.
-    const ByteView password(reinterpret_cast<const char*>(kDefaultPassword),
-                            sizeof kDefaultPassword - sizeof(char16_t));
-    Bytes hash = cryptography.Hash(algorithm, {salt, password});
+    Bytes hash = cryptography.Hash(algorithm, {salt, DefaultPasswordBytes()});
     for (uint32_t round = 0; round < spins; ++round)
     {
         char count[sizeof round];

@@ -7,20 +7,16 @@
 
 namespace QE::PackageEncryption
 {
-inline constexpr char kNeedsPassword[] = "the workbook needs a password";
 inline constexpr char kUnknown[] = "the workbook's encryption is unknown";
 inline constexpr char kDamaged[] = "the workbook's encryption header is damaged";
 inline constexpr char kCutOff[] = "the encrypted package is cut off";
 
-// Excel encrypts a workbook under this password where it must encrypt but the user has given none, and opens such a
-// workbook without asking. Every reader of the format knows it: it is a constant of the format, not a secret.
-inline constexpr char16_t kDefaultPassword[] = u"VelvetSweatshop";
-
-// The password's hash, salted and then hashed again and again with the count of the round before it, which is what
-// makes trying passwords slow.
+// The default password's hash, salted and then hashed again and again with the count of the round before it, which is
+// what makes trying passwords slow.
 Bytes SpunPasswordHash(const Cryptography& cryptography, HashAlgorithm algorithm, ByteView salt, uint32_t spins);
 
-// The first `size` bytes, or all of them and then 0x36 up to the size, as both encryptions fit a hash to a key.
+// The first `size` bytes, or all of them and then 0x36 up to the size, as the agile encryption fits a hash to a key or
+// to an initialization vector.
 Bytes SizedTo(Bytes bytes, size_t size);
 
 // The package that follows its size, decrypted in place of a copy by decrypt(index, part), a part at a time.

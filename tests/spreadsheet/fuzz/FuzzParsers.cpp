@@ -80,7 +80,7 @@ void ParseCompoundFile(ByteView input)
         return;
     }
     const CompoundStream stream = file.Read({Biff::kStreamName, Biff::kOldStreamName});
-    ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
+    ParseXls(stream.View(), 0, Widened, OpenSslCryptography);
 }
 
 // The same for a page or an XML workbook in a code page.
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (IsCompoundFile(input))
             ParseCompoundFile(input);
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
-            ParseXls(input, 0, Widened, OpenSslCryptography());
+            ParseXls(input, 0, Widened, OpenSslCryptography);
         else if (ZipArchive::IsZip(input))
             ParseXlsx(input, 0);
         else if (input.starts_with("xl/"))

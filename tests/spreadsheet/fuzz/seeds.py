@@ -16,6 +16,7 @@ import xlwt.CompoundDoc
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "encrypted"))
 import make_encrypted  # noqa: E402
 import make_encrypted_xlsx  # noqa: E402
+import make_obfuscated  # noqa: E402
 
 folder = pathlib.Path(sys.argv[1])
 
@@ -66,6 +67,13 @@ for name, (file_pass, block_key) in {
     stream = make_encrypted.encrypted_stream((folder / "records").read_bytes(), file_pass, block_key)
     (folder / f"{name}-records").write_bytes(stream)
     xlwt.CompoundDoc.XlsDoc().save(str(folder / f"{name}.xls"), stream)
+
+# The small workbook and Excel 95's obfuscated by XOR under Excel's default password, with the FilePass records of Excel
+# 97 and of Excel 95: bare, and in their container.
+for name, plain, excel95 in ("xor", "records", False), ("xor95", "excel95-records", True):
+    stream = make_obfuscated.obfuscated_stream((folder / plain).read_bytes(), make_obfuscated.DEFAULT_PASSWORD, excel95)
+    (folder / f"{name}-records").write_bytes(stream)
+    make_obfuscated.save(folder / f"{name}.xls", stream, excel95)
 
 # A text input begins with the eight bytes of a number to format.
 for index, text in enumerate(['a,"b""\r\nc"\n\t_x000D_', r'[<=999]0\-#"a";[h]:mm;yyyy_)aaa;General']):

@@ -31,6 +31,17 @@ def read_dump(workbook):
     return [row.split(CELL_END)[:-1] for row in text.split(ROW_END)[:-1]]
 
 
+def trimmed(rows):
+    """The rows without the empty cells that end them, nor the empty rows that end the sheet."""
+    rows = [list(row) for row in rows]
+    for row in rows:
+        while row and row[-1] == "":
+            row.pop()
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows
+
+
 def temporary_folder(test_class):
     """A folder that goes when the class's tests are done."""
     folder = tempfile.TemporaryDirectory()

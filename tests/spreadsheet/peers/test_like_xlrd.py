@@ -23,6 +23,7 @@ import xlwt
 import xlwt.CompoundDoc
 
 import probe
+from probe import trimmed
 
 PROGRAM = sys.argv.pop(1)
 
@@ -112,16 +113,6 @@ def openpyxl_cells(path):
         return "" if cell.value is None else str(cell.value)
 
     return trimmed([[text(cell) for cell in row] for row in sheet.iter_rows()])
-
-
-def trimmed(rows):
-    rows = [list(row) for row in rows]
-    for row in rows:
-        while row and row[-1] == "":
-            row.pop()
-    while rows and not rows[-1]:
-        rows.pop()
-    return rows
 
 
 def records_of(workbook):

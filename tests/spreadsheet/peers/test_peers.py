@@ -231,6 +231,31 @@ class WeReadTheirs(Peers):
         self.assertIsNone(probe.read_dump(self.under_password))
 
 
+class ObfuscatedBesideLibreOffice(Peers):
+    """The workbooks that Excel 97 and 95 obfuscated by XOR under the default password, which LibreOffice reads without
+    asking, are read as LibreOffice reads them, cell for cell; the one under another password, for which it asks, is
+    refused."""
+
+    NAMES = "default-xor.xls", "default-xor-95.xls"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.make_folder()
+        for name in *cls.NAMES, "password-xor.xls":
+            (cls.folder / name).write_bytes((ENCRYPTED / name).read_bytes())
+        probe.run(PROGRAM, "read", cls.folder)
+
+    def test_as_libreoffice_reads_them(self):
+        for name in self.NAMES:
+            with self.subTest(name):
+                theirs = probe.trimmed(probe.read_with_libreoffice(self.folder / name))
+                self.assertGreater(len(theirs), 100)
+                self.assert_rows(probe.trimmed(probe.read_dump(self.folder / name)), theirs)
+
+    def test_not_under_another_password(self):
+        self.assertIsNone(probe.read_dump(self.folder / "password-xor.xls"))
+
+
 def encrypted_workbooks():
     """Each kind that Excel writes under its default password, and others that msoffcrypto-tool decrypts (it pads no
     key that is longer than its hash, and knows no MD5), over several segments."""
