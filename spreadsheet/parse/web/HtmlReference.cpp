@@ -34,7 +34,7 @@ constexpr int Compare(std::string_view name, TextView text)
 
 constexpr std::string_view Name(const NamedReference& named)
 {
-    return std::string_view(kReferenceNames).substr(named.offset, named.size);
+    return std::string_view(kReferenceNames, std::size(kReferenceNames) - 1).substr(named.offset, named.size);
 }
 
 static_assert(std::ranges::is_sorted(kNamedReferences, {}, Name));
