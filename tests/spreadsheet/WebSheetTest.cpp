@@ -88,8 +88,8 @@ TEST(HtmlTable, LaysOutCellsAsABrowserDoes)
         {Table("<tr><td rowspan=2>a<td colspan=\"2\">b<td>c<tr><td>d<td rowspan='0'>e<td>f<tr><td>g"),
          u"a|b||c/|d|e|f/g|||"},
         {Table("<tr><td rowspan=3 colspan=2>a</td><td>b</td></tr><tr><td>c</td></tr><tr><td>d</td></tr><tr><td>e"),
-         u"a||b/||c/||d/e||"},
-        {Table("<td colspan=x>a<td colspan=2px>b<td>c"), u"a|b||c"},
+         u"a|b/|c/|d/e|"},
+        {Table("<td colspan=x>a<td colspan=2px>b<td>c<tr><td>1<td>2<td>3<td>4"), u"a|b||c/1|2|3|4"},
         {Table("<caption>Title</caption><thead><tr><th>h</thead><tbody><td>a</tbody><tfoot><td>f"), u"h/a/f"},
         {Table("<tr>between<td>a</td>and</tr>after"), u"a"},
         {Table("<td>a</td></tr><td>b"), u"a/b"},
@@ -149,7 +149,8 @@ TEST(HtmlTable, ReadsReferencesInAValueAsTheStandardDoes)
         const std::optional<HtmlReference> reference = ReadHtmlReference(value, ReferencePlace::AttributeValue);
         EXPECT_EQ(reference ? std::optional(reference->character) : std::nullopt, character) << ToUtf8(value);
     }
-    EXPECT_EQ(Show(Table("<td colspan='&#50;'>a<td colspan=\"2&amp\">b<td>c")), "a||b||c");
+    EXPECT_EQ(Show(Table("<td colspan='&#50;'>a<td colspan=\"2&amp\">b<td>c<tr><td>1<td>2<td>3<td>4<td>5")),
+              "a||b||c/1|2|3|4|5");
 }
 
 TEST(HtmlTable, KeepsTheBlanksOfPreformattedText)
@@ -168,7 +169,8 @@ TEST(HtmlTable, KeepsTheBlanksOfPreformattedText)
         EXPECT_EQ(Show(Table("<td>" + input + "</td>")), ToUtf8(shown)) << input;
 }
 
-// A span reaches no further than its row group; a browser draws the first <thead> first and the first <tfoot> last.
+// A span reaches no further than its row group; a browser draws the first <thead> first and the first <tfoot> last, and
+// no row or column that no cell begins in.
 TEST(HtmlTable, LaysOutRowGroupsAsABrowserDoes)
 {
     const Case cases[] = {
@@ -185,6 +187,8 @@ TEST(HtmlTable, LaysOutRowGroupsAsABrowserDoes)
          "<col><tr><td>h",
          u"a|b/d|e/f|g/h|"},
         {"<thead><tr><td rowspan=2>a</tbody><tr><td>b</thead><tr><td>c", u"a|/|b/c|"},
+        {"<tr><td rowspan=2>a<td>b<tr><tr><td>c<td>d<tr></tr><tr><td>e", u"a|b/c|d/e|"},
+        {"<tr><td colspan=3>x<td>y<tr><td colspan=2>a<td colspan=2>b", u"x||y/a|b|"},
         {"<tr><td colspan=0>a<td colspan=\"+2\">b<td>c<tr><td colspan=\" 3\">d<td>e<tr><td colspan=-1>f<td rowspan=-1>g"
          "<td>h",
          u"a|b||c/d|||e/f|g|h|"},
@@ -228,12 +232,13 @@ TEST(HtmlTable, BoundsWhatAPageCanCost)
     EXPECT_EQ(Show(Table("<td>" + Repeat("<table><tr><td>", 65) + "a")), kRefused);
     EXPECT_EQ(Show(Table("<td>" + Repeat("x", 1024 * 1024) + "</td>")).size(), 1024U * 1024);
     EXPECT_EQ(Show(Table("<td>" + Repeat("&#120;", 1024 * 1024 + 1) + "</td>")), kRefused);
-    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=4999>a<td>b")), "a" + Repeat("|", 1000) + "b");
+    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=4999>a<td>b")), "a|b");
     // A span reaches only the rows and columns that cells take, so that the cells, not what they cover, are counted.
     EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=5001>a")), "a");
     EXPECT_EQ(Show(Table("<td rowspan=65534 colspan=100>a</td></tr></tbody><tr><td>b")), "a/b");
     EXPECT_EQ(Show(Table(Repeat("<tbody><td colspan=1000 rowspan=2>", 5001))), kRefused);
-    EXPECT_EQ(Show(Table("<td colspan=99999>a<td>b")), "a" + Repeat("|", 1000) + "b");
+    EXPECT_EQ(Show(Table("<td colspan=99999>a<td>b<tr>" + Repeat("<td>", 1000) + "<td>c")),
+              "a" + Repeat("|", 1000) + "b/" + Repeat("|", 1000) + "c");
     EXPECT_EQ(Show(Table(Repeat("<td colspan=1000>", 5000) + "<td>a")), kRefused);
 }
 

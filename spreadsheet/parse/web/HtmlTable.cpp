@@ -277,19 +277,23 @@ private:
         EndCell();
         if (m_group == Role::Other)
             StartGroup(Role::Body);
-        m_row = m_rows[static_cast<size_t>(m_part)]++;
+        ++m_pageRow;
+        m_rowTaken = false;
         m_inRow = true;
         m_column = 0;
     }
 
     // A cell takes the first column that no cell above spans into. The cells that it spans stay empty. A span reaches
-    // only the rows that the group has, as in a browser, so that it adds no cells.
+    // only the rows that the group has, as in a browser, so that it adds no cells; and as a browser draws them, a row
+    // or a column that no cell begins in is none.
     void StartCell()
     {
         EndCell();
         if (!m_inRow)
             StartRow();
-        while (m_column < m_coveredUntil.size() && m_coveredUntil[m_column] > m_row)
+        if (!std::exchange(m_rowTaken, true))
+            m_row = m_rows[static_cast<size_t>(m_part)]++;
+        while (m_column < m_coveredUntil.size() && m_coveredUntil[m_column] > m_pageRow)
             ++m_column;
         const uint32_t columns = std::max(SpanOf(m_scanner.Attribute(u"colspan"), kMaxColumnSpan).value_or(1), 1U);
         const uint32_t rows = SpanOf(m_scanner.Attribute(u"rowspan"), kMaxRowSpan).value_or(1);
@@ -299,8 +303,11 @@ private:
             Require(m_spannedColumns <= kMaxSpannedColumns && m_column < kMaxCells, "too many cells");
             m_coveredUntil.resize(std::max<size_t>(m_coveredUntil.size(), m_column + columns));
             for (uint32_t& until : std::span(m_coveredUntil).subspan(m_column, columns))
-                until = std::max(until, rows == 0 ? kToTheGroupsEnd : m_row + rows);
+                until = std::max(until, rows == 0 ? kToTheGroupsEnd : m_pageRow + rows);
         }
+        Require(m_column < kMaxCells, "too many cells");
+        m_begunIn.resize(std::max<size_t>(m_begunIn.size(), m_column + 1));
+        m_begunIn[m_column] = true;
         m_cellColumn = m_column;
         m_column += columns;
         m_inCell = true;
@@ -316,30 +323,38 @@ private:
         m_blankPending = false;
     }
 
-    // The rows as a browser draws them: the head, the others in the page's order, the foot.
+    // The rows as a browser draws them: the head, the others in the page's order, the foot; and the columns that cells
+    // begin in.
     Sheet Assembled()
     {
         Sheet& body = m_parts[static_cast<size_t>(Part::Body)];
         const uint32_t headRows = m_rows[static_cast<size_t>(Part::Head)];
         const uint32_t bodyRows = m_rows[static_cast<size_t>(Part::Body)];
-        if (headRows == 0)
+        std::vector<uint32_t> columnOf(m_begunIn.size()); // in the sheet, of each column of the table
+        uint32_t columns = 0;
+        for (size_t column = 0; column < m_begunIn.size(); ++column)
         {
-            CopyRows(m_parts[static_cast<size_t>(Part::Foot)], body, bodyRows);
+            columnOf[column] = columns;
+            columns += m_begunIn[column] ? 1 : 0;
+        }
+        if (headRows == 0 && columns == m_begunIn.size())
+        {
+            CopyRows(m_parts[static_cast<size_t>(Part::Foot)], body, bodyRows, columnOf);
             return std::move(body);
         }
         Sheet sheet;
-        CopyRows(m_parts[static_cast<size_t>(Part::Head)], sheet, 0);
-        CopyRows(body, sheet, headRows);
-        CopyRows(m_parts[static_cast<size_t>(Part::Foot)], sheet, headRows + bodyRows);
+        CopyRows(m_parts[static_cast<size_t>(Part::Head)], sheet, 0, columnOf);
+        CopyRows(body, sheet, headRows, columnOf);
+        CopyRows(m_parts[static_cast<size_t>(Part::Foot)], sheet, headRows + bodyRows, columnOf);
         return sheet;
     }
 
-    static void CopyRows(const Sheet& from, Sheet& to, uint32_t firstRow)
+    static void CopyRows(const Sheet& from, Sheet& to, uint32_t firstRow, std::span<const uint32_t> columnOf)
     {
         for (uint32_t row = 0; row < from.Rows(); ++row)
             for (uint32_t column = 0; column < from.Columns(); ++column)
                 if (const char16_t* const text = from.At(row, column))
-                    to.Set(firstRow + row, column, text);
+                    to.Set(firstRow + row, columnOf[column], text);
     }
 
     // Runs of blanks show as one space, and none at the start or end of a line.
@@ -436,10 +451,13 @@ private:
     bool m_footSeen = false;
     Role m_group = Role::Other; // Head, Body or Foot while a group is open, whose rows go to m_part
     Part m_part = Part::Body;
-    uint32_t m_row = 0;
+    uint32_t m_pageRow = 0; // of the <tr>s, which the spans count
+    uint32_t m_row = 0;     // in the part, of the row that a cell began in
+    bool m_rowTaken = false;
     bool m_inRow = false;
     uint32_t m_column = 0;                // the first that the next cell may take
-    std::vector<uint32_t> m_coveredUntil; // by column, the first row that no cell above spans into
+    std::vector<uint32_t> m_coveredUntil; // by column, the first page row that no cell above spans into
+    std::vector<bool> m_begunIn;          // by column, whether a cell begins in it
     uint64_t m_spannedColumns = 0;
     size_t m_depth = 0;      // of the tables inside the cell
     size_t m_keptBlanks = 0; // of the elements inside the cell that keep their blanks
