@@ -18,6 +18,15 @@ OUTPUT = pathlib.Path(__file__).resolve().parents[2] / "spreadsheet/parse/text/C
 # The standard's "replacement" encoding, which reads no text at all: these labels name encodings that it no longer
 # decodes, for they served attacks. The labels' table here predates some of them.
 REPLACEMENT_LABELS = ["csiso2022kr", "hz-gb-2312", "iso-2022-cn", "iso-2022-cn-ext", "iso-2022-kr", "replacement"]
+# Labels that the standard has added since.
+NEWER_LABELS = {
+    "unicode11utf8": "utf-8", "unicode20utf8": "utf-8", "x-unicode20utf8": "utf-8",
+    "csunicode": "utf-16le", "iso-10646-ucs-2": "utf-16le", "ucs-2": "utf-16le", "unicode": "utf-16le",
+    "unicodefeff": "utf-16le", "unicodefffe": "utf-16be", "ms932": "shift_jis",
+}
+# Names of code page 949 that Windows programs write, which the standard does not list. A browser that does not know
+# a label reads the page as its user's language has it, which for our users is this code page.
+KOREAN_WINDOWS_NAMES = ["cp949", "euckr", "ks_c_5601", "ms949", "uhc", "x-windows-949"]
 
 CODE_PAGES = {
     "utf-8": 65001,
@@ -66,13 +75,19 @@ CODE_PAGES = {
 def labels():
     table = dict(webencodings.labels.LABELS)
     table.update((label, "replacement") for label in REPLACEMENT_LABELS)
+    table.update(NEWER_LABELS)
+    table.update((label, "euc-kr") for label in KOREAN_WINDOWS_NAMES)
     return sorted(table.items())
 
 
-def main():
+def table():
     rows = [f'    {{u"{label}", {CODE_PAGES[encoding]}, "{encoding}"}},' for label, encoding in labels()]
-    OUTPUT.write_text("// Written by scripts/lib/charset_labels.py: a label, the code page of its encoding (0 for none that\n"
-                      "// is read), and the encoding's name. Sorted by label.\n" + "\n".join(rows) + "\n")
+    return ("// Written by scripts/lib/charset_labels.py: a label, the code page of its encoding (0 for none that\n"
+            "// is read), and the encoding's name. Sorted by label.\n" + "\n".join(rows) + "\n")
+
+
+def main():
+    OUTPUT.write_text(table())
 
 
 if __name__ == "__main__":

@@ -61,17 +61,14 @@ Text MomentText(year_month_day date, seconds sinceMidnight)
     return sinceMidnight == seconds{0} ? text : text + u' ' + ClockText(sinceMidnight);
 }
 
-// The leading digits of the text, which it loses, as a number; nothing where it begins with fewer than `fewest`.
-std::optional<int> TakeNumber(TextView& text, size_t fewest, size_t most)
+// Takes up to `most` leading digits of the text, and answers how many it took.
+size_t TakeDigits(TextView& text, size_t most, int& number)
 {
     size_t size = 0;
-    int number = 0;
-    for (; size < std::min(most, text.size()) && IsDigit(text[size]); ++size)
+    for (number = 0; size < std::min(most, text.size()) && IsDigit(text[size]); ++size)
         number = number * 10 + (text[size] - u'0');
-    if (size < fewest)
-        return std::nullopt;
     text.remove_prefix(size);
-    return number;
+    return size;
 }
 
 bool TakeMark(TextView& text, char16_t mark)
@@ -85,30 +82,43 @@ bool TakeMark(TextView& text, char16_t mark)
 // "1903-05-18T13:36:28.800", to the part of a second, and what may follow it; nothing where it is not such a moment.
 std::optional<sys_time<duration<double>>> ParseIsoMoment(TextView iso)
 {
+    enum Field : uint8_t
+    {
+        Year,
+        Month,
+        Day,
+        Hour,
+        Minute,
+        Second,
+        Fields,
+    };
+    // The digits of each field, and the mark that follows it.
+    constexpr std::pair<size_t, char16_t> kLayout[Fields] = {{4, u'-'}, {2, u'-'}, {2, u'T'},
+                                                             {2, u':'}, {2, u':'}, {2, u'\0'}};
     constexpr size_t kFractionDigits = 9;
 
-    const std::optional<int> year = TakeNumber(iso, 4, 4);
-    const std::optional<int> month = TakeMark(iso, u'-') ? TakeNumber(iso, 2, 2) : std::nullopt;
-    const std::optional<int> day = TakeMark(iso, u'-') ? TakeNumber(iso, 2, 2) : std::nullopt;
-    const std::optional<int> hour = TakeMark(iso, u'T') ? TakeNumber(iso, 2, 2) : std::nullopt;
-    const std::optional<int> minute = TakeMark(iso, u':') ? TakeNumber(iso, 2, 2) : std::nullopt;
-    const std::optional<int> second = TakeMark(iso, u':') ? TakeNumber(iso, 2, 2) : std::nullopt;
-    if (!year || !month || !day || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
-        return std::nullopt;
-    const year_month_day date{std::chrono::year(*year), std::chrono::month(*month), std::chrono::day(*day)};
-    if (!date.ok())
+    std::array<int, Fields> value{};
+    for (size_t field = 0; field < Fields; ++field)
+    {
+        const auto [digits, mark] = kLayout[field];
+        if (TakeDigits(iso, digits, value[field]) != digits || (mark != u'\0' && !TakeMark(iso, mark)))
+            return std::nullopt;
+    }
+    const year_month_day date{std::chrono::year(value[Year]), std::chrono::month(value[Month]),
+                              std::chrono::day(value[Day])};
+    if (!date.ok() || value[Hour] > 23 || value[Minute] > 59 || value[Second] > 59)
         return std::nullopt;
 
     double fraction = 0;
     if (TakeMark(iso, u'.'))
     {
-        const size_t before = iso.size();
-        const std::optional<int> part = TakeNumber(iso, 1, kFractionDigits);
-        if (!part)
+        int part = 0;
+        const size_t digits = TakeDigits(iso, kFractionDigits, part);
+        if (digits == 0)
             return std::nullopt;
-        fraction = *part / std::pow(10.0, static_cast<double>(before - iso.size()));
+        fraction = part / std::pow(10.0, static_cast<double>(digits));
     }
-    return sys_days(date) + hours{*hour} + minutes{*minute} + duration<double>(*second + fraction);
+    return sys_days(date) + hours(value[Hour]) + minutes(value[Minute]) + duration<double>(value[Second] + fraction);
 }
 
 // Writes "d.ddde+xx" out in full.

@@ -1,12 +1,16 @@
 """What web sites send as .xls, read by QuarnExcel.dll in every encoding and beside LibreOffice's reading of the same
 files: test_web_sheets.py SHEETPROBE_EXE."""
 
+import pathlib
 import sys
 import unittest
 
-import webencodings.labels
+import webencodings
 
 import probe
+
+sys.path.append(str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "lib"))
+import charset_labels
 
 PROGRAM = sys.argv.pop(1)
 
@@ -94,11 +98,8 @@ WORKBOOK_CELLS = [
 WORKBOOK_OTHERWISE = {(1, 4): "", (1, 5): "", (3, 4): ""}
 
 
-# Every label of the encodings that browsers know, as webencodings lists them, and those that the current standard has
-# since given its "replacement" encoding, which reads no text.
-LABELS = dict(webencodings.labels.LABELS)
-LABELS.update((label, "replacement") for label in ("csiso2022kr", "hz-gb-2312", "iso-2022-cn", "iso-2022-cn-ext",
-                                                   "iso-2022-kr", "replacement"))
+# Every label of the encodings that browsers know, and the encoding that each names.
+LABELS = dict(charset_labels.labels())
 # Refused by name: encodings that no code page of the system holds, and two whose code pages Wine 8 does not know.
 NOT_READ = {"replacement", "iso-8859-8-i", "iso-8859-10", "iso-8859-14", "iso-8859-16", "gb18030", "iso-2022-jp"}
 # The text of a page in an encoding of many bytes a character.
@@ -191,6 +192,9 @@ class WebSheets(unittest.TestCase):
                     self.assertIsNone(read)
                 else:
                     self.assertEqual(read, [[f"x{text}x" for _, text in cells_of(encoding)]])
+
+    def test_the_table_of_labels_is_the_one_that_its_script_writes(self):
+        self.assertEqual(charset_labels.OUTPUT.read_text(), charset_labels.table())
 
     def test_a_page_with_a_byte_that_the_system_does_not_read_is_refused(self):
         for path in self.folder.glob("refused-*.xls"):
