@@ -83,15 +83,10 @@ std::optional<uint32_t> FourByteCharacter(ByteView code)
     return range->character + pointer - range->pointer;
 }
 
-// Decodes a run of codes of one and two bytes in one call to the system, and gives the few codes for which code page
-// 936 has a private character what gb18030 has.
-bool AppendShortCodes(Text& text, ByteView run, StrictDecoder decode)
+// Gives the few codes of a run for which code page 936 has a private character what gb18030 has, or answers false where
+// the system's text does not have a character for each code, as it must.
+bool ReplacePrivateCharacters(Text& decoded, ByteView run)
 {
-    if (run.empty())
-        return true;
-    std::optional<Text> decoded = decode(run, kChineseCodePage);
-    if (!decoded)
-        return false;
     size_t at = 0; // the character of the code at the byte
     for (size_t i = 0; i < run.size(); ++at)
     {
@@ -100,22 +95,34 @@ bool AppendShortCodes(Text& text, ByteView run, StrictDecoder decode)
             ++i;
             continue;
         }
-        if (at >= decoded->size())
+        if (at >= decoded.size())
             return false;
-        if (IsPrivate((*decoded)[at]))
+        if (IsPrivate(decoded[at]))
         {
             const uint16_t code = static_cast<uint16_t>(At(run, i) << 8 | At(run, i + 1));
             const auto* const found =
                 std::ranges::lower_bound(kGb18030Replacements, code, {}, &Gb18030Replacement::code);
             if (found != std::end(kGb18030Replacements) && found->code == code)
-                (*decoded)[at] = found->character;
+                decoded[at] = found->character;
         }
         i += 2;
     }
-    // The system gives a character for each code, or the text is not what the codes say.
-    if (at != decoded->size())
+    return at == decoded.size();
+}
+
+// Decodes a run of codes of one and two bytes in one call to the system. Only a run that has a private character is
+// walked code by code.
+bool AppendShortCodes(Text& text, ByteView run, StrictDecoder decode)
+{
+    if (run.empty())
+        return true;
+    std::optional<Text> decoded = decode(run, kChineseCodePage);
+    if (!decoded || (std::ranges::any_of(*decoded, IsPrivate) && !ReplacePrivateCharacters(*decoded, run)))
         return false;
-    text += *decoded;
+    if (text.empty())
+        text = *std::move(decoded);
+    else
+        text += *decoded;
     return true;
 }
 } // namespace
@@ -123,7 +130,6 @@ bool AppendShortCodes(Text& text, ByteView run, StrictDecoder decode)
 std::optional<Text> DecodeGb18030(ByteView bytes, StrictDecoder decode)
 {
     Text text;
-    text.reserve(bytes.size());
     size_t runStart = 0; // of the codes of one and two bytes that are not yet decoded
     const auto endRun = [&](size_t end) {
         return AppendShortCodes(text, bytes.substr(runStart, end - runStart), decode);
