@@ -32,7 +32,8 @@ constexpr uint8_t kEuroByte = 0x80;
 constexpr uint8_t kFirstDigit = 0x30; // a four-byte code's second and fourth bytes are digits
 constexpr uint8_t kLastDigit = 0x39;
 
-// Four-byte codes count in this order: the last byte ten to one of the third, which 126 make one of the second.
+// A four-byte code's pointer counts its fourth byte fastest (ten digits), then its third (126 bytes), its second and
+// its first.
 constexpr uint32_t kThirdBytes = kLastLead - kFirstLead + 1;
 constexpr uint32_t kDigits = kLastDigit - kFirstDigit + 1;
 constexpr uint32_t kPrivatePointer = 7457; // the four-byte code that the 2005 edition moved A8BC's character to
