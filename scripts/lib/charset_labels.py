@@ -5,8 +5,10 @@ with the Windows code page that holds its encoding. Run it with Debian's python3
 
 0 stands for an encoding that no code page of the system holds (none of iso-8859-8-i, -10, -14 and -16 is known to
 Windows or to Wine 8, nor is x-user-defined), or that browsers read as no text at all; it is refused by name. A code
-page that the system may not know is kept: Windows has GB18030's 54936 and ISO-2022-JP's 50221, Wine 8 neither, and
-such a text is refused by name at run time. Those two take no MB_ERR_INVALID_CHARS, and are checked by encoding back.
+page that the system may not know is kept: Windows has ISO-2022-JP's 50221 and Wine 8 does not, and such a text is
+refused by name at run time; that code page takes no MB_ERR_INVALID_CHARS, and is checked by encoding back. gb18030,
+and gbk, which browsers read as gb18030, are decoded by the library itself (parse/text/Gb18030.cpp), through code page
+936, whether or not the system has GB18030's 54936.
 """
 
 import pathlib
@@ -58,7 +60,7 @@ CODE_PAGES = {
     "windows-1257": 1257,
     "windows-1258": 1258,
     "x-mac-cyrillic": 10007,
-    "gbk": 936,
+    "gbk": 54936,  # browsers decode the gbk labels as gb18030, which holds GBK, and so do we
     "gb18030": 54936,
     "big5": 950,
     "euc-jp": 20932,

@@ -37,8 +37,8 @@ std::optional<Text> Decode(ByteView bytes, unsigned codePage)
     const DWORD error = text ? ERROR_SUCCESS : GetLastError();
     if (error != ERROR_INVALID_FLAGS && error != ERROR_INVALID_PARAMETER)
         return text;
-    // The code pages of ISO 2022, and under Wine GB18030's, take no MB_ERR_INVALID_CHARS. Their text holds where it
-    // is encoded back into the very bytes, which a byte that is no character never is.
+    // The code pages of ISO 2022 take no MB_ERR_INVALID_CHARS. Their text holds where it is encoded back into the very
+    // bytes, which a byte that is no character never is.
     text = ToUtf16(bytes, codePage, 0);
     return text && FromUtf16(*text, codePage) == bytes ? text : std::nullopt;
 }

@@ -23,7 +23,16 @@ inline const DeclaredText kDeclaredTexts[] = {
      "\xA3\xF3"
      "d\xBC \xB1\xE6",
      u"Łódź ąć"},
+    // Browsers read the gbk labels as gb18030, which gives characters to codes that code page 936 has private ones
+    // for, and to four-byte codes, inside the first plane and past it.
     {"GBK", "\xB5\xE7\xCA\xD3\xBB\xFA", u"电视机"},
+    {"gb18030", "\xB5\xE7\xCA\xD3\xBB\xFA", u"电视机"},
+    {"gb2312", "\x80 \xA2\xE3 \xA8\xBF \xA9\x89 \xA9\x95 \xFE\x50 \xFE\x9F \xA6\xD9 \xA8\xBC \xA3\xA0.",
+     u"€ € ǹ 〾 ⿻ ⺁ 䶮 \uFE10 ḿ \u3000."},
+    {"GB18030",
+     "\x81\x30\x81\x30 \x81\x35\xF4\x37 \x84\x31\xA4\x39 \x90\x30\x81\x30 \x9A\x34\x84\x31 \xE3\x32\x9A\x35 "
+     "\xFE\xFE",
+     u"\u0080 \uE7C7 \uFFFF \U00010000 \U0002FFFF \U0010FFFF \uE4C5"},
     {"big5", "\xB9q\xB5\xF8\xBE\xF7", u"電視機"},
     {"shift_jis",
      "\x83"
@@ -40,16 +49,23 @@ inline const DeclaredText kDeclaredTexts[] = {
 };
 
 // Labels of encodings that are not read (the system knows no code page of iso-8859-16, and browsers read hz-gb-2312 as
-// no text at all), one of none, bytes that are no text in the encoding that is declared, and encodings whose code page
-// the system does not read: each refused with its name.
+// no text at all), one of none, bytes that are no text in the encoding that is declared, and an encoding whose code
+// page the system does not read: each refused with its name.
 inline const DeclaredText kRefusedTexts[] = {
     {"iso-8859-16", "\xA1", u"\"iso-8859-16\", which is iso-8859-16, an encoding that is not read"},
     {"hz-gb-2312", "~{5gJS~}", u"\"hz-gb-2312\", which is replacement, an encoding that is not read"},
     {"latin-1", "\xE9", u"\"latin-1\", which names no known encoding"},
     {"shift_jis", "\x81 ", u"the text is not in shift_jis, which it declares"},
     {"utf-8", "\xC0\xCC\xB8\xA7", u"the text is not in utf-8, which it declares"}, // "이름" in code page 949
-    // Wine 8 knows neither code page; Windows does.
-    {"gb18030", "\xB5\xE7\xCA\xD3\xBB\xFA", u"the text is in gb18030, which the system does not read"},
+    // Where a browser shows a stand-in: a code cut off, a byte that begins none or ends none, a four-byte code past
+    // the first plane's and one past Unicode.
+    {"gb18030", "\x81\x30\x81", u"the text is not in gb18030, which it declares"},
+    {"gbk", "\xFF", u"the text is not in gb18030, which it declares"},
+    {"x-gbk", "\x81\x7F", u"the text is not in gb18030, which it declares"},
+    {"gb18030", "\x81\x30\x81\x29", u"the text is not in gb18030, which it declares"},
+    {"gb18030", "\x84\x31\xA5\x30", u"the text is not in gb18030, which it declares"},
+    {"chinese", "\xE3\x32\x9A\x36", u"the text is not in gb18030, which it declares"},
+    // Wine 8 knows no ISO-2022-JP; Windows does.
     {"csISO2022JP",
      "\x1B$BF|K\x5C"
      "8l\x1B(B",

@@ -2,6 +2,7 @@
 
 #include "core/Unicode.h"
 #include "core/XmlEncoding.h"
+#include "parse/text/Gb18030.h"
 
 #include <algorithm>
 #include <string>
@@ -27,10 +28,13 @@ constexpr bool LabelBefore(TextView a, TextView b)
 }
 static_assert(std::ranges::is_sorted(kCharsets, LabelBefore, &Charset::label));
 
-// The name of the encoding that a code page of the table holds.
+// The name of the encoding that a code page of the table holds: of the encodings that it decodes (gb18030 and gbk
+// share one), the one whose name comes first.
 const char* EncodingOf(unsigned codePage)
 {
-    const auto* const found = std::ranges::find(kCharsets, codePage, &Charset::codePage);
+    const auto* const found = std::ranges::find_if(kCharsets, [codePage](const Charset& charset) {
+        return charset.codePage == codePage && charset.label == FromAscii(charset.encoding);
+    });
     return found == std::end(kCharsets) ? "a code page" : found->encoding;
 }
 
@@ -70,6 +74,8 @@ Text DecodeTextFile(ByteView file, unsigned declaredCodePage, StrictDecoder deco
     std::optional<Text> text;
     if (marked || declaredCodePage == kUtf8CodePage)
         text = DecodeUtf8(file.substr(marked ? kUtf8Mark.size() : 0));
+    else if (declaredCodePage == kGb18030CodePage)
+        text = DecodeGb18030(file, decode);
     else if (declaredCodePage != kUndeclared)
         text = decode(file, declaredCodePage);
     else
@@ -81,7 +87,7 @@ Text DecodeTextFile(ByteView file, unsigned declaredCodePage, StrictDecoder deco
     if (!text && declaredCodePage != kUndeclared && !marked)
     {
         // Every code page here holds ASCII, so one that does not read it is one that the system does not know.
-        if (!decode("a", declaredCodePage))
+        if (!decode("a", declaredCodePage == kGb18030CodePage ? kChineseCodePage : declaredCodePage))
             throw EncodingRefusal("the text is in " + std::string(EncodingOf(declaredCodePage)) +
                                   ", which the system does not read");
         throw EncodingRefusal("the text is not in " + std::string(EncodingOf(declaredCodePage)) +

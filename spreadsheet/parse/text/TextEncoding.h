@@ -16,6 +16,8 @@ inline constexpr unsigned kUndeclared = 0;
 inline constexpr unsigned kKoreanCodePage = 949;
 inline constexpr unsigned kWesternCodePage = 1252;
 inline constexpr unsigned kUtf8CodePage = 65001;
+// Decoded here, through code page 936, for Wine 8 has no 54936; browsers read the gbk labels as gb18030 too.
+inline constexpr unsigned kGb18030CodePage = 54936;
 // Decoded here, not by the system, which knows these two by number only in .NET.
 inline constexpr unsigned kUtf16LittleCodePage = 1200;
 inline constexpr unsigned kUtf16BigCodePage = 1201;

@@ -6,6 +6,7 @@
 #include "core/XlsxEscape.h"
 #include "parse/NumberFormat.h"
 #include "parse/text/CsvParser.h"
+#include "parse/text/Gb18030.h"
 #include "parse/web/HtmlTable.h"
 #include "parse/web/MarkupKind.h"
 #include "parse/web/XmlSpreadsheet.h"
@@ -29,10 +30,28 @@ Text Widened(ByteView bytes, unsigned /*codePage*/)
     return text;
 }
 
-// The same for a page, an XML workbook or a part of a package in a code page.
+// The same for a page, an XML workbook or a part of a package in a code page; but code page 936 gives gb18030's
+// decoder a character for each code of two bytes, as the system's does, and a private one, so that it looks each up.
 std::optional<Text> WidenedStrictly(ByteView bytes, unsigned codePage)
 {
-    return Widened(bytes, codePage);
+    if (codePage != kChineseCodePage)
+        return Widened(bytes, codePage);
+    constexpr char16_t kPrivateUse = u'\uE000';
+    constexpr unsigned kPrivateCodes = 0x1900;
+    constexpr uint8_t kFirstNotAscii = 0x80;
+    Text text;
+    for (size_t i = 0; i < bytes.size(); ++i)
+    {
+        const auto byte = static_cast<uint8_t>(bytes[i]);
+        if (byte < kFirstNotAscii)
+            text += static_cast<char16_t>(byte);
+        else if (i + 1 == bytes.size())
+            return std::nullopt;
+        else
+            text +=
+                static_cast<char16_t>(kPrivateUse + ((byte << 8 | static_cast<uint8_t>(bytes[++i])) % kPrivateCodes));
+    }
+    return text;
 }
 
 // Changed bytes rarely get past an archive's checksums, so XML is fuzzed bare and packed here. Each line of the input

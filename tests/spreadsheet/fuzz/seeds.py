@@ -121,6 +121,10 @@ groups = """<table><caption>t</caption><tfoot><tr><td>f</tfoot><tr><td rowspan=0
 <tr><td rowspan=65534 colspan=100>d<td colspan="+2">e</tbody><thead><tr><th>h</thead><colgroup><col></colgroup><tr>
 <td><pre>\n  x\r\n y</pre><td><textarea>\n<b>&amp</b></textarea><td>&notit; &copy=1 &#150; &#x80; &#xD800; &nvlt;</table>"""
 (folder / "page-groups.xls").write_bytes(groups.encode())
+# In gb18030: codes of two bytes, the euro's one, four-byte ones of each plane, and ones that code page 936 has
+# private characters for.
+(folder / "page-gb18030.xls").write_bytes(b'<meta charset="gb18030"><table><tr><td>\xb5\xe7\xca\xd3\xbb\xfa\x80<td>'
+                                          b'\x81\x30\x81\x30\x81\x35\xf4\x37\x90\x30\x81\x30<td>\xa2\xe3\xfe\x50</table>')
 workbook = """<?xml version="1.0"?>
 <?mso-application progid="Excel.Sheet"?>
 <Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">

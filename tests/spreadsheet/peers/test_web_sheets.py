@@ -11,6 +11,7 @@ import probe
 
 sys.path.append(str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "lib"))
 import charset_labels
+import gb18030_tables
 
 PROGRAM = sys.argv.pop(1)
 
@@ -100,10 +101,10 @@ WORKBOOK_OTHERWISE = {(1, 4): "", (1, 5): "", (3, 4): ""}
 
 # Every label of the encodings that browsers know, and the encoding that each names.
 LABELS = dict(charset_labels.labels())
-# Refused by name: encodings that no code page of the system holds, and two whose code pages Wine 8 does not know.
-NOT_READ = {"replacement", "iso-8859-8-i", "iso-8859-10", "iso-8859-14", "iso-8859-16", "gb18030", "iso-2022-jp"}
+# Refused by name: encodings that no code page of the system holds, and one whose code page Wine 8 does not know.
+NOT_READ = {"replacement", "iso-8859-8-i", "iso-8859-10", "iso-8859-14", "iso-8859-16", "iso-2022-jp"}
 # The text of a page in an encoding of many bytes a character.
-SAMPLES = {"gbk": "电视机 中文", "big5": "電視機 中文", "shift_jis": "テレビ 日本語", "euc-jp": "日本語 テレビ",
+SAMPLES = {"big5": "電視機 中文", "shift_jis": "テレビ 日本語", "euc-jp": "日本語 テレビ",
            "euc-kr": "홍길동 주소록", "utf-8": "é 😀 한"}
 # Python's codec for each encoding is the peer, but for bytes where the system's table is the older one and shows
 # another character (the x-mac-cyrillic of Mac OS 9, iso-8859-7 before 2003, the ohm sign for the omega of macintosh
@@ -132,8 +133,36 @@ def codec_of(encoding):
     return "cp1252" if encoding == "x-user-defined" else webencodings.lookup(encoding).codec_info.name
 
 
+def shows(character):
+    return character.isprintable() and not character.isspace()
+
+
+def gb18030_cells():
+    """Every two-byte code that shows, a cell for each first byte, and four-byte codes of every plane, as browsers read
+    them for the gb18030 and gbk labels alike: as Python's codec does, but where the standard follows the later
+    editions of GB 18030 (the two-byte codes of gb18030_tables.LATER_EDITIONS, and the four-byte code of pointer
+    7457, which the 2005 edition gave a private character)."""
+    cells = []
+    for lead in range(0x81, 0xFF):
+        codes = [code for code in gb18030_tables.two_byte_codes() if code >> 8 == lead]
+        shown = [(code.to_bytes(2, "big"), chr(gb18030_tables.LATER_EDITIONS.get(code) or
+                                              gb18030_tables.decoded(code.to_bytes(2, "big"), "gb18030") or 0))
+                 for code in codes]
+        shown = [(code, character) for code, character in shown if shows(character)]
+        cells.append((b"".join(code for code, _ in shown), "".join(character for _, character in shown)))
+    four_byte = [gb18030_tables.four_byte_code(pointer) for pointer in range(0, gb18030_tables.BMP_POINTERS, 7)]
+    four_byte = [(code, code.decode("gb18030")) for code in four_byte if shows(code.decode("gb18030"))]
+    four_byte.append((gb18030_tables.four_byte_code(7457), "\ue7c7"))
+    for character in "\U00010000\U00020087\U0002A6D6\U0010FFFF":
+        four_byte.append((character.encode("gb18030"), character))
+    cells.append((b"".join(code for code, _ in four_byte), "".join(character for _, character in four_byte)))
+    return cells
+
+
 def cells_of(encoding):
     """Bytes, and what Python's codec reads them as, for each character of the encoding's upper half that shows."""
+    if encoding in ("gbk", "gb18030"):
+        return gb18030_cells()
     codec = codec_of(encoding)
     if codec == "utf-8" or encoding in SAMPLES:
         text = SAMPLES.get(encoding, SAMPLES["utf-8"])
@@ -144,7 +173,7 @@ def cells_of(encoding):
             character = bytes([byte]).decode(codec)
         except UnicodeDecodeError:
             continue
-        if character.isprintable() and not character.isspace() and byte not in SYSTEM_REFUSES.get(encoding, ()):
+        if shows(character) and byte not in SYSTEM_REFUSES.get(encoding, ()):
             cells.append((bytes([byte]), SYSTEM_SHOWS.get(encoding, {}).get(byte, character)))
     return cells
 
@@ -193,8 +222,9 @@ class WebSheets(unittest.TestCase):
                 else:
                     self.assertEqual(read, [[f"x{text}x" for _, text in cells_of(encoding)]])
 
-    def test_the_table_of_labels_is_the_one_that_its_script_writes(self):
+    def test_the_tables_of_labels_and_of_gb18030_are_the_ones_that_their_scripts_write(self):
         self.assertEqual(charset_labels.OUTPUT.read_text(), charset_labels.table())
+        self.assertEqual(gb18030_tables.OUTPUT.read_text(), gb18030_tables.table())
 
     def test_a_page_with_a_byte_that_the_system_does_not_read_is_refused(self):
         for path in self.folder.glob("refused-*.xls"):
