@@ -88,13 +88,15 @@ def by_design(text, nested):
 
 
 # Pages as they come: a name, the encoding of their bytes, and their markup.
+# Upper case, unquoted attributes, no end tags, and the footer before the body, as HTML 4 had it; a browser draws it
+# last.
 OLD_MARKUP = """<HTML><HEAD><META HTTP-EQUIV=Content-Type CONTENT="text/html; charset=ks_c_5601-1987">
 <TITLE>회원 목록</TITLE></HEAD><BODY BGCOLOR=#FFFFFF>
 <TABLE BORDER=1 CELLPADDING=2 WIDTH=100%>
-<TR BGCOLOR=#C0C0C0><TH>이름<TH>핸드폰<TH ALIGN=CENTER>부서<TH>메모
-<TR><TD>홍길동<TD NOWRAP>010-5555-0102<TD ROWSPAN=2 VALIGN=TOP>영업1팀<TD><FONT COLOR=RED>신규</FONT>
+<THEAD><TR BGCOLOR=#C0C0C0><TH>이름<TH>핸드폰<TH ALIGN=CENTER>부서<TH>메모
+<TFOOT><TR><TD COLSPAN=3 ALIGN=RIGHT>합계<TD>2명
+<TBODY><TR><TD>홍길동<TD NOWRAP>010-5555-0102<TD ROWSPAN=2 VALIGN=TOP>영업1팀<TD><FONT COLOR=RED>신규</FONT>
 <TR><TD>김영희<TD>01055550103<TD><B>휴면<BR>(2024)</B>
-<TR><TD COLSPAN=3 ALIGN=RIGHT>합계<TD>2명
 </TABLE></BODY></HTML>
 """
 
