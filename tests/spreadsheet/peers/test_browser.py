@@ -87,7 +87,6 @@ def by_design(text, nested):
     return text
 
 
-# Pages as they come: a name, the encoding of their bytes, and their markup.
 # Upper case, unquoted attributes, no end tags, and the footer before the body, as HTML 4 had it; a browser draws it
 # last.
 OLD_MARKUP = """<HTML><HEAD><META HTTP-EQUIV=Content-Type CONTENT="text/html; charset=ks_c_5601-1987">
@@ -241,6 +240,7 @@ SITE_PAGE = """<!DOCTYPE html>
 </body></html>
 """
 
+# Pages as they come: by name, the encoding of their bytes and their markup.
 PAGES = {
     "old-markup": ("cp949", OLD_MARKUP),
     "row-groups": ("utf-8", ROW_GROUPS),
