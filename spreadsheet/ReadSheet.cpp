@@ -26,13 +26,13 @@ Sheet ReadSheet(ByteView file, size_t sheetIndex)
         {
             const Bytes package = DecryptPackage(compound, SystemCryptography());
             Require(ZipArchive::IsZip(package), "the encrypted package is damaged");
-            return ParseXlsx(package, sheetIndex);
+            return ParseXlsx(package, sheetIndex, Decode);
         }
         const CompoundStream stream = compound.Read({Biff::kStreamName, Biff::kOldStreamName});
         return ParseXls(stream.View(), sheetIndex, DecodeLeniently, SystemCryptography());
     }
     if (ZipArchive::IsZip(file))
-        return ParseXlsx(file, sheetIndex);
+        return ParseXlsx(file, sheetIndex, Decode);
     Require(!IsWorkbookBeforeExcel5(file), "a workbook of Excel 4 or before");
     // Web sites send both under the name of a workbook.
     switch (MarkupKindOf(file))

@@ -156,7 +156,11 @@ std::optional<std::endian> Utf16Order(ByteView bytes)
 bool Utf8Checker::Check(ByteView piece)
 {
     if (!std::exchange(m_started, true))
-        m_otherEncoding = XmlEncodingOf(piece) != XmlEncoding::Utf8;
+    {
+        const std::optional<ByteView> declared = DeclaredEncoding(DeclarationOf(piece));
+        m_otherEncoding =
+            XmlEncodingOf(piece) != XmlEncoding::Utf8 || (declared && !EqualsNoCase(FromAscii(*declared), u"utf-8"));
+    }
     if (m_otherEncoding)
         return true;
     if (m_cutSize > 0)

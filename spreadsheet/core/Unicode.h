@@ -67,7 +67,8 @@ std::optional<std::endian> Utf16Order(ByteView bytes);
 Text DecodeUtf16(ByteView bytes, std::endian order);
 
 // Checks that XML which comes piece by piece is UTF-8, a character that a piece cuts together with the next piece.
-// XML whose first bytes show another encoding (see XmlEncodingOf) is not its to check, but its reader's.
+// XML whose first bytes show another encoding (see XmlEncodingOf), or whose declaration names one, is not its to check,
+// but its reader's.
 class Utf8Checker
 {
 public:

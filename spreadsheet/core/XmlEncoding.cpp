@@ -1,6 +1,7 @@
 #include "core/XmlEncoding.h"
 
 #include "core/Text.h"
+#include "core/Unicode.h"
 
 #include <optional>
 
@@ -33,8 +34,30 @@ ByteView WithoutBlanksBefore(ByteView text)
     return text;
 }
 
-// The value of the declaration's encoding, or nothing when it names none. Where the value is not quoted, the
-// declaration is answered from the name on, which names no encoding.
+bool IsNamed(ByteView name, TextView expected)
+{
+    return EqualsNoCase(FromAscii(name), expected);
+}
+
+void RequireEncoding(bool condition, const char* reasonIfNot)
+{
+    if (!condition)
+        throw EncodingRefusal(reasonIfNot);
+}
+} // namespace
+
+ByteView DeclarationOf(ByteView firstBytes)
+{
+    constexpr ByteView kStart = "<?xml";
+
+    if (firstBytes.starts_with(kUtf8Mark))
+        firstBytes.remove_prefix(kUtf8Mark.size());
+    if (!firstBytes.starts_with(kStart) || firstBytes.size() == kStart.size() || !IsBlank(firstBytes[kStart.size()]))
+        return {};
+    const ByteView declaration = firstBytes.substr(kStart.size());
+    return declaration.substr(0, declaration.find("?>"));
+}
+
 std::optional<ByteView> DeclaredEncoding(ByteView declaration)
 {
     size_t at = declaration.find(kEncodingName);
@@ -52,18 +75,6 @@ std::optional<ByteView> DeclaredEncoding(ByteView declaration)
     return end == ByteView::npos ? declaration.substr(at) : rest.substr(1, end - 1);
 }
 
-bool IsNamed(ByteView name, TextView expected)
-{
-    return EqualsNoCase(FromAscii(name), expected);
-}
-
-void RequireEncoding(bool condition, const char* reasonIfNot)
-{
-    if (!condition)
-        throw EncodingRefusal(reasonIfNot);
-}
-} // namespace
-
 XmlEncoding XmlEncodingOf(ByteView firstBytes)
 {
     for (const auto& [bytes, encoding] : kSignatures)
@@ -76,7 +87,7 @@ XmlEncoding XmlEncodingOf(ByteView firstBytes)
     return XmlEncoding::Utf8;
 }
 
-void CheckEncoding(XmlEncoding encoding, ByteView declaration)
+std::optional<ByteView> CheckEncoding(XmlEncoding encoding, ByteView declaration)
 {
     static constexpr const char* kContradicted = "the XML declares another encoding than its bytes are in";
 
@@ -84,7 +95,7 @@ void CheckEncoding(XmlEncoding encoding, ByteView declaration)
     RequireEncoding(encoding != XmlEncoding::Ebcdic, "the XML is in EBCDIC, not UTF-8 or UTF-16");
     const std::optional<ByteView> name = DeclaredEncoding(declaration);
     if (!name || IsNamed(*name, u"utf-8"))
-        return;
+        return std::nullopt;
     if (IsNamed(*name, u"utf-16"))
         RequireEncoding(encoding != XmlEncoding::Utf8, kContradicted);
     else if (IsNamed(*name, u"utf-16le"))
@@ -92,6 +103,10 @@ void CheckEncoding(XmlEncoding encoding, ByteView declaration)
     else if (IsNamed(*name, u"utf-16be"))
         RequireEncoding(encoding == XmlEncoding::Utf16Big, kContradicted);
     else
-        throw EncodingRefusal("the XML is in an encoding other than UTF-8 or UTF-16");
+    {
+        RequireEncoding(encoding == XmlEncoding::Utf8, kContradicted);
+        return name;
+    }
+    return std::nullopt;
 }
 } // namespace QE

@@ -20,11 +20,18 @@ Text Padded(long long value, size_t width)
     return Text(width - std::min(width, digits.size()), u'0') + digits;
 }
 
+// To the second, as Excel shows a moment: 13:36:28.800 shows as 13:36:29, and a moment half a second before midnight
+// as the next day.
+seconds ToShownSecond(duration<double> moment)
+{
+    return round<seconds>(moment);
+}
+
 std::optional<seconds> ToSeconds(double dayCount)
 {
     if (!(dayCount >= 0 && dayCount < kDaysToYear10000))
         return std::nullopt;
-    return round<seconds>(duration<double, days::period>(dayCount));
+    return ToShownSecond(duration<double, days::period>(dayCount));
 }
 
 Text ClockText(seconds time)
@@ -44,6 +51,74 @@ year_month_day CalendarDay(days day, DateSystem system)
     if (day == kFalseLeapDay)
         return 1900y / February / 29;
     return sys_days(1899y / December / (day < kFalseLeapDay ? 31 : 30)) + day;
+}
+
+// The date, with hh:mm:ss when the moment is not its midnight.
+Text MomentText(year_month_day date, seconds sinceMidnight)
+{
+    const Text text = Padded(static_cast<int>(date.year()), 4) + u'-' + Padded(static_cast<unsigned>(date.month()), 2) +
+                      u'-' + Padded(static_cast<unsigned>(date.day()), 2);
+    return sinceMidnight == seconds{0} ? text : text + u' ' + ClockText(sinceMidnight);
+}
+
+// Takes up to `most` leading digits of the text, and answers how many it took.
+size_t TakeDigits(TextView& text, size_t most, int& number)
+{
+    size_t size = 0;
+    for (number = 0; size < std::min(most, text.size()) && IsDigit(text[size]); ++size)
+        number = number * 10 + (text[size] - u'0');
+    text.remove_prefix(size);
+    return size;
+}
+
+bool TakeMark(TextView& text, char16_t mark)
+{
+    const bool taken = text.starts_with(mark);
+    if (taken)
+        text.remove_prefix(1);
+    return taken;
+}
+
+// "1903-05-18T13:36:28.800", to the part of a second, and what may follow it; nothing where it is not such a moment.
+std::optional<sys_time<duration<double>>> ParseIsoMoment(TextView iso)
+{
+    enum Field : uint8_t
+    {
+        Year,
+        Month,
+        Day,
+        Hour,
+        Minute,
+        Second,
+        Fields,
+    };
+    // The digits of each field, and the mark that follows it.
+    constexpr std::pair<size_t, char16_t> kLayout[Fields] = {{4, u'-'}, {2, u'-'}, {2, u'T'},
+                                                             {2, u':'}, {2, u':'}, {2, u'\0'}};
+    constexpr size_t kFractionDigits = 9;
+
+    std::array<int, Fields> value{};
+    for (size_t field = 0; field < Fields; ++field)
+    {
+        const auto [digits, mark] = kLayout[field];
+        if (TakeDigits(iso, digits, value[field]) != digits || (mark != u'\0' && !TakeMark(iso, mark)))
+            return std::nullopt;
+    }
+    const year_month_day date{std::chrono::year(value[Year]), std::chrono::month(value[Month]),
+                              std::chrono::day(value[Day])};
+    if (!date.ok() || value[Hour] > 23 || value[Minute] > 59 || value[Second] > 59)
+        return std::nullopt;
+
+    double fraction = 0;
+    if (TakeMark(iso, u'.'))
+    {
+        int part = 0;
+        const size_t digits = TakeDigits(iso, kFractionDigits, part);
+        if (digits == 0)
+            return std::nullopt;
+        fraction = part / std::pow(10.0, static_cast<double>(digits));
+    }
+    return sys_days(date) + hours(value[Hour]) + minutes(value[Minute]) + duration<double>(value[Second] + fraction);
 }
 
 // Writes "d.ddde+xx" out in full.
@@ -142,14 +217,19 @@ std::optional<Text> DateText(double dayCount, DateSystem system)
     const year_month_day date = CalendarDay(day, system);
     if (date.year() > 9999y)
         return std::nullopt;
-
-    const Text text = Padded(static_cast<int>(date.year()), 4) + u'-' + Padded(static_cast<unsigned>(date.month()), 2) +
-                      u'-' + Padded(static_cast<unsigned>(date.day()), 2);
-    return *moment == day ? text : text + u' ' + ClockText(*moment - day);
+    return MomentText(date, *moment - day);
 }
 
 Text IsoDateText(TextView iso)
 {
+    if (const std::optional<sys_time<duration<double>>> moment = ParseIsoMoment(iso))
+    {
+        const sys_seconds shown(ToShownSecond(moment->time_since_epoch()));
+        const sys_days day = floor<days>(shown);
+        const year_month_day date(day);
+        if (date.year() <= 9999y)
+            return MomentText(date, shown - day);
+    }
     const size_t timeMark = iso.find(u'T');
     if (timeMark == TextView::npos)
         return Text(iso);

@@ -20,11 +20,27 @@ std::optional<Text> ToUtf16(ByteView bytes, UINT codePage, DWORD flags)
         return std::nullopt;
     return text;
 }
+
+Bytes FromUtf16(TextView text, UINT codePage)
+{
+    const int length = static_cast<int>(text.size());
+    Bytes bytes(WideCharToMultiByte(codePage, 0, AsWide(text.data()), length, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(codePage, 0, AsWide(text.data()), length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                        nullptr);
+    return bytes;
+}
 } // namespace
 
 std::optional<Text> Decode(ByteView bytes, unsigned codePage)
 {
-    return ToUtf16(bytes, codePage, MB_ERR_INVALID_CHARS);
+    std::optional<Text> text = ToUtf16(bytes, codePage, MB_ERR_INVALID_CHARS);
+    const DWORD error = text ? ERROR_SUCCESS : GetLastError();
+    if (error != ERROR_INVALID_FLAGS && error != ERROR_INVALID_PARAMETER)
+        return text;
+    // The code pages of ISO 2022, and under Wine GB18030's, take no MB_ERR_INVALID_CHARS. Their text holds where it
+    // is encoded back into the very bytes, which a byte that is no character never is.
+    text = ToUtf16(bytes, codePage, 0);
+    return text && FromUtf16(*text, codePage) == bytes ? text : std::nullopt;
 }
 
 Text DecodeLeniently(ByteView bytes, unsigned codePage)
@@ -39,10 +55,6 @@ Text FromAnsi(const char* text)
 
 Bytes ToUtf8(TextView text)
 {
-    const int length = static_cast<int>(text.size());
-    Bytes bytes(WideCharToMultiByte(CP_UTF8, 0, AsWide(text.data()), length, nullptr, 0, nullptr, nullptr), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, AsWide(text.data()), length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
-                        nullptr);
-    return bytes;
+    return FromUtf16(text, CP_UTF8);
 }
 } // namespace QE

@@ -1,3 +1,4 @@
+#include "DeclaredEncodings.h"
 #include "Fixtures.h"
 #include "core/Unicode.h"
 #include "parse/xlsx/PlainCell.h"
@@ -618,11 +619,43 @@ TEST(Xlsx, ReadsEveryPartInUtf16WithOrWithoutAMark)
     }
 }
 
+// Any part may be in an encoding that its declaration names by a label that browsers know, as other readers read it. A
+// large part is unpacked ahead on a thread of its own, and a text of a code page straddles its pieces.
+TEST(Xlsx, ReadsEveryPartInTheEncodingThatItsDeclarationNames)
+{
+    const std::string manyTexts = Repeat("<si><t>x</t></si>", 40'000);
+    for (const auto& [label, bytes, text] : kDeclaredTexts)
+        for (const std::string& more : {std::string(), manyTexts})
+        {
+            const std::string declaration = "<?xml version=\"1.0\" encoding=\"" + label + "\" standalone=\"yes\"?>\r\n";
+            PackageFiles files =
+                PackageOf(R"(<row><c t="s"><v>0</v></c><c t="inlineStr"><is><t>)" + bytes + "</t></is></c></row>",
+                          "<si><t>" + bytes + "</t></si>" + more);
+            for (const char* part : {"doc/texts.xml", "data/sheet2.xml", "doc/book.xml", "_rels/.rels"})
+                files[part] = declaration + files[part];
+            EXPECT_EQ(Show(Zipped(files)), ToUtf8(Text(text) + u"|" + Text(text))) << label << more.size();
+        }
+    for (const auto& [label, bytes, reason] : kRefusedTexts)
+    {
+        const std::string texts =
+            "<?xml version=\"1.0\" encoding='" + label + "'?><sst><si><t>" + bytes + "</t></si></sst>";
+        PackageFiles files = PackageOf(R"(<row><c t="s"><v>0</v></c></row>)");
+        files["doc/texts.xml"] = texts;
+        // What is declared as UTF-8 is checked as it is unpacked, before any declaration counts.
+        const std::string refusal = RefusalOf(Zipped(files));
+        EXPECT_TRUE(label == "utf-8" ? refusal == "the XML is not Unicode" : refusal.ends_with(ToUtf8(reason)))
+            << refusal;
+    }
+}
+
 // The reason names the encoding, which the first bytes and the declaration tell; even for the styles, which are passed
-// over where they are damaged. UTF-16 that ends inside a character or holds half a pair of surrogates is damaged.
+// over where they are damaged. UTF-16 declared as another encoding than UTF-8 contradicts itself. UTF-16 that ends
+// inside a character or holds half a pair of surrogates is damaged.
 TEST(Xlsx, RefusesXmlInAnotherEncodingOrBrokenUtf16)
 {
-    constexpr char kOther[] = "the XML is in an encoding other than UTF-8 or UTF-16";
+    constexpr char kUserDefined[] =
+        "the text is declared in \"x-user-defined\", which is x-user-defined, an encoding that is not read";
+    constexpr char kUnquoted[] = "the text is declared in \"encoding=UTF-8\", which names no known encoding";
     constexpr char kContradicted[] = "the XML declares another encoding than its bytes are in";
     constexpr char kCut[] = "the XML is cut off";
     constexpr char kNotUnicode[] = "the XML is not Unicode";
@@ -640,11 +673,10 @@ TEST(Xlsx, RefusesXmlInAnotherEncodingOrBrokenUtf16)
         std::string reason;
     };
     const Refused cases[] = {
-        {ToUtf8(declared(u"ISO-8859-1")) + sheet8, kOther},
-        {ToUtf8(declared(u"windows-1252")) + sheet8, kOther},
-        {"<?xml version='1.0' encoding=UTF-8?>" + sheet8, kOther},
+        {ToUtf8(declared(u"x-user-defined")) + sheet8, kUserDefined},
+        {"<?xml version='1.0' encoding=UTF-8?>" + sheet8, kUnquoted},
         {ToUtf8(declared(u"UTF-16")) + sheet8, kContradicted},
-        {InUtf16(declared(u"Shift_JIS") + sheet, kLittle), kOther},
+        {InUtf16(declared(u"Shift_JIS") + sheet, kLittle), kContradicted},
         {InUtf16(declared(u"UTF-16LE") + sheet, kBig), kContradicted},
         {InUtf16(u"\uFEFF" + declared(u"UTF-16BE") + sheet, kLittle), kContradicted},
         {"\0\0\0<\0\0\0a\0\0\0/\0\0\0>"s, "the XML is in UCS-4, not UTF-8 or UTF-16"},
@@ -665,7 +697,7 @@ TEST(Xlsx, RefusesXmlInAnotherEncodingOrBrokenUtf16)
     }
 
     const std::string styles = "<styleSheet><cellXfs><xf/></cellXfs></styleSheet>";
-    EXPECT_EQ(RefusalOf(Zipped(WithStyles("", ToUtf8(declared(u"ISO-8859-1")) + styles))), kOther);
+    EXPECT_EQ(RefusalOf(Zipped(WithStyles("", ToUtf8(declared(u"x-user-defined")) + styles))), kUserDefined);
 }
 
 TEST(Xlsx, RefusesXmlThatUnpacksWithoutBound)

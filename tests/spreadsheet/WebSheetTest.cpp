@@ -1,4 +1,5 @@
 // What web sites send with the name of a workbook: an HTML table, or a workbook in Excel 2003's XML.
+#include "DeclaredEncodings.h"
 #include "Fixtures.h"
 #include "core/Unicode.h"
 
@@ -78,6 +79,36 @@ TEST(HtmlTable, ReadsAPortalsPageInEveryEncodingAsABrowserShowsIt)
     // The two bytes are "é" in UTF-8 and a syllable in code page 949.
     EXPECT_EQ(Show("<meta charset=euc-kr>" + Table("<td>\xC3\xA9")), ToUtf8(u"챕"));
     EXPECT_EQ(Show(Table("<td>\xC3\xA9")), ToUtf8(u"é"));
+}
+
+// Any label that browsers know names the encoding of the page, in either form of <meta>. As the HTML standard has it,
+// UTF-16 declared in bytes that show the declaration is UTF-8, and x-user-defined is windows-1252.
+TEST(HtmlTable, ReadsAPageInTheEncodingThatItsMetaNames)
+{
+    std::vector<DeclaredText> cases(std::begin(kDeclaredTexts), std::end(kDeclaredTexts));
+    cases.push_back({"x-user-defined", "\x80", u"€"});
+    cases.push_back({"UTF-16LE", "\xC3\xA9", u"é"});
+    for (const auto& [label, bytes, text] : cases)
+    {
+        const std::string table = "<body><table><td>" + bytes + "</td></table></body></html>";
+        const std::string pages[] = {
+            "<html><head><meta charset=\"" + label + "\"><title>t</title></head>" + table,
+            "<HTML><HEAD><META HTTP-EQUIV=Content-Type CONTENT=\"text/html; charset = '" + label + "'\"></HEAD>" +
+                table,
+        };
+        for (const std::string& page : pages)
+            EXPECT_EQ(Show(page), ToUtf8(text)) << page;
+    }
+}
+
+// Never as another encoding, and never by the bytes alone where the page names one.
+TEST(HtmlTable, RefusesAPageInAnEncodingThatIsNotReadByItsName)
+{
+    for (const auto& [label, bytes, reason] : kRefusedTexts)
+    {
+        const std::string page = "<meta charset=" + label + "><table><td>" + bytes;
+        EXPECT_TRUE(RefusalOf(page).ends_with(ToUtf8(reason))) << page << ": " << RefusalOf(page);
+    }
 }
 
 TEST(HtmlTable, LaysOutCellsAsABrowserDoes)
@@ -230,6 +261,50 @@ TEST(XmlSpreadsheet, ReadsTheWorksheetAskedForInTheEncodingThatItIsIn)
         EXPECT_EQ(Show(input), ToUtf8(shown)) << input;
     EXPECT_EQ(Show(Workbook(sheets), 1), "second");
     EXPECT_EQ(Show(Workbook(sheets), 2), kRefused);
+}
+
+// By any label that browsers know, and with blanks around the declaration's '=', as the XML standard allows.
+TEST(XmlSpreadsheet, ReadsAWorkbookInTheEncodingThatItsDeclarationNames)
+{
+    const auto workbookIn = [](const std::string& label, const std::string& bytes) {
+        return Workbook(Worksheet("<Row>" + Data("String", bytes) + "</Row>"),
+                        "<?xml version=\"1.0\" encoding = \"" + label + "\"?>");
+    };
+    for (const auto& [label, bytes, text] : kDeclaredTexts)
+        EXPECT_EQ(Show(workbookIn(label, bytes)), ToUtf8(text)) << label;
+    for (const auto& [label, bytes, reason] : kRefusedTexts)
+        EXPECT_TRUE(RefusalOf(workbookIn(label, bytes)).ends_with(ToUtf8(reason)))
+            << RefusalOf(workbookIn(label, bytes));
+    EXPECT_TRUE(RefusalOf(workbookIn("x-user-defined", "a")).ends_with("an encoding that is not read"));
+}
+
+// A moment is shown to the second as Excel shows it, the same as when an .xlsx holds it as a number in a date's style
+// or as a date.
+TEST(XmlSpreadsheet, ShowsAMomentAsAnXlsxShowsIt)
+{
+    struct Moment
+    {
+        std::string iso;
+        std::string dayCount;
+        std::u16string_view shown;
+    };
+    const Moment moments[] = {
+        {"1903-05-18T13:36:28.800", "1234.567", u"1903-05-18 13:36:29"},
+        {"2024-03-05T23:59:59.600", "45356.99999537037", u"2024-03-06"},
+        {"2024-02-29T00:00:00.400", "45351.00000462963", u"2024-02-29"},
+        {"1999-12-31T09:05:00.499", "36525.378477997685", u"1999-12-31 09:05:00"},
+    };
+    for (const auto& [iso, dayCount, shown] : moments)
+    {
+        PackageFiles xlsx =
+            PackageOf(R"(<row><c s="1"><v>)" + dayCount + R"(</v></c><c t="d"><v>)" + iso + "</v></c></row>");
+        std::string& links = xlsx["doc/_rels/book.xml.rels"];
+        links.insert(links.find("</R>"), R"(<Relationship Id="e" Type="x/styles" Target="styles.xml"/>)");
+        xlsx["doc/styles.xml"] = R"(<styleSheet><cellXfs><xf/><xf numFmtId="22"/></cellXfs></styleSheet>)";
+
+        EXPECT_EQ(Show(Workbook(Worksheet("<Row>" + Data("DateTime", iso) + "</Row>"))), ToUtf8(shown)) << iso;
+        EXPECT_EQ(Show(Zipped(xlsx)), ToUtf8(Text(shown) + u"|" + Text(shown))) << iso;
+    }
 }
 
 TEST(XmlSpreadsheet, RefusesAWorkbookThatCannotBeReadWhole)

@@ -48,10 +48,22 @@ Role RoleOf(const HtmlScanner& scanner)
     return found == std::end(kRoles) ? Role::Other : found->second;
 }
 
+// The code page of a <meta>'s charset. As the HTML standard has it, a page that declares UTF-16 in bytes that show the
+// declaration is not in UTF-16 but in UTF-8, and one in x-user-defined is in windows-1252.
+unsigned CodePageOfMeta(TextView charset)
+{
+    if (EqualsNoCase(Trimmed(charset), u"x-user-defined"))
+        return kWesternCodePage;
+    const unsigned codePage = CodePageOfCharset(charset);
+    return codePage == kUtf16LittleCodePage || codePage == kUtf16BigCodePage ? kUtf8CodePage : codePage;
+}
+
 // The code page that the first <meta> before the body names, or kUndeclared. The page is looked at as though each
 // byte were a character, which is right for the ASCII of its markup.
 unsigned DeclaredCodePage(ByteView page)
 {
+    constexpr TextView kCharsetIs = u"charset";
+
     const ByteView start = page.substr(0, kCharsetLookedAt);
     Text widened(start.size(), u'\0');
     std::ranges::transform(start, widened.begin(), [](char c) { return static_cast<uint8_t>(c); });
@@ -64,16 +76,25 @@ unsigned DeclaredCodePage(ByteView page)
             break;
         if (!scanner.Is(u"meta"))
             continue;
-        if (const std::optional<TextView> charset = scanner.Attribute(u"charset"))
-            return CodePageOfCharset(*charset);
-        // <meta http-equiv="Content-Type" content="text/html; charset=euc-kr">
+        if (const std::optional<TextView> charset = scanner.Attribute(kCharsetIs))
+            return CodePageOfMeta(*charset);
+        // <meta http-equiv="Content-Type" content="text/html; charset=euc-kr">, where the standard allows blanks
+        // around the '=' and quotes around the name.
         const TextView content = scanner.Attribute(u"content").value_or(u"");
         for (size_t at = 0; at < content.size(); ++at)
-            if (StartsWithNoCase(content.substr(at), u"charset="))
-            {
-                const TextView name = content.substr(at + TextView(u"charset=").size());
-                return CodePageOfCharset(name.substr(0, name.find_first_of(u"; \t\"'")));
-            }
+        {
+            if (!StartsWithNoCase(content.substr(at), kCharsetIs))
+                continue;
+            TextView rest = content.substr(at + kCharsetIs.size());
+            rest.remove_prefix(std::min(rest.find_first_not_of(u" \t\r\n"), rest.size()));
+            if (!rest.starts_with(u'='))
+                continue;
+            rest.remove_prefix(1);
+            rest.remove_prefix(std::min(rest.find_first_not_of(u" \t\r\n"), rest.size()));
+            if (rest.starts_with(u'"') || rest.starts_with(u'\''))
+                return CodePageOfMeta(rest.substr(1, rest.find(rest.front(), 1) - 1));
+            return CodePageOfMeta(rest.substr(0, rest.find_first_of(u"; \t\r\n")));
+        }
     }
     return kUndeclared;
 }

@@ -1,6 +1,7 @@
 #include "parse/web/XmlSpreadsheet.h"
 
 #include "core/Unicode.h"
+#include "core/XmlEncoding.h"
 #include "parse/NumberText.h"
 #include "parse/xml/XmlReader.h"
 
@@ -10,32 +11,24 @@ namespace QE
 {
 namespace
 {
-// The code page that the declaration names, or kUndeclared.
-unsigned DeclaredCodePage(ByteView file)
-{
-    constexpr size_t kLongestDeclaration = 256;
-    constexpr ByteView kEncoding = "encoding=";
-
-    const ByteView declaration = file.substr(0, std::min(file.find("?>"), kLongestDeclaration));
-    const size_t at = declaration.find(kEncoding);
-    if (!declaration.starts_with("<?xml") || at == ByteView::npos)
-        return kUndeclared;
-    ByteView value = declaration.substr(at + kEncoding.size());
-    if (value.empty())
-        return kUndeclared;
-    const char quote = value.front();
-    value.remove_prefix(1);
-    // Not with find(quote), of which GCC 12 believes at -O2 that it may read past the view.
-    return CodePageOfCharset(
-        FromAscii(value.substr(0, static_cast<size_t>(std::ranges::find(value, quote) - value.begin()))));
-}
-
-// A document in UTF-8 as it stands, or turned into UTF-8.
+// A document in UTF-8 as it stands, or turned into UTF-8: from UTF-16 where its first bytes show that, else from the
+// encoding that its declaration names, else from what DecodeTextFile finds.
 ByteView Utf8Document(ByteView file, StrictDecoder decode, Bytes& converted)
 {
-    const unsigned declared = DeclaredCodePage(file);
+    const XmlEncoding encoding = XmlEncodingOf(file.substr(0, sizeof(char32_t)));
     const ByteView unmarked = file.substr(file.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0);
-    if ((declared == kUndeclared || declared == kUtf8CodePage) && !Utf16Order(file) && IsUtf8(unmarked))
+    unsigned declared = kUndeclared;
+    if (encoding == XmlEncoding::Utf16Little || encoding == XmlEncoding::Utf16Big)
+        declared = encoding == XmlEncoding::Utf16Big ? kUtf16BigCodePage : kUtf16LittleCodePage;
+    else
+    {
+        const ByteView declaration = DeclarationOf(unmarked);
+        if (const std::optional<ByteView> name = CheckEncoding(encoding, declaration))
+            declared = CodePageOfCharset(FromAscii(*name));
+        else if (DeclaredEncoding(declaration))
+            declared = kUtf8CodePage;
+    }
+    if ((declared == kUndeclared || declared == kUtf8CodePage) && IsUtf8(unmarked))
         return unmarked;
     Require(AppendAsUtf8(converted, DecodeTextFile(file, declared, decode)), "the XML is not Unicode");
     return converted;

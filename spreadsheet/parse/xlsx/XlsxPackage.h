@@ -14,18 +14,19 @@ struct Relationship
     Text target; // a path from the package's root
 };
 
-// The XML files inside an .xlsx file, whose bytes must outlive it, and the links between them.
+// The XML files inside an .xlsx file, whose bytes must outlive it, and the links between them. A file in a code page
+// that its declaration names is decoded by `decode`.
 class XlsxPackage
 {
 public:
-    explicit XlsxPackage(ByteView file) : m_archive(file) {}
+    XlsxPackage(ByteView file, StrictDecoder decode) : m_archive(file), m_decode(decode) {}
 
     [[nodiscard]] bool Has(TextView path) const { return m_archive.Find(path) != nullptr; }
 
     // Calls read(xml) on the file's root element.
     void Read(TextView path, auto read) const
     {
-        XmlReader xml(m_archive, Get(path));
+        XmlReader xml(m_archive, Get(path), m_decode);
         read(xml);
         xml.Finish();
     }
@@ -60,5 +61,6 @@ private:
     void CheckPacking(TextView path) const;
 
     ZipArchive m_archive;
+    StrictDecoder m_decode;
 };
 } // namespace QE

@@ -90,7 +90,7 @@ const Relationship* FindKind(const std::vector<Relationship>& relationships, Tex
 class XlsxParser
 {
 public:
-    explicit XlsxParser(ByteView file) : m_package(file) {}
+    XlsxParser(ByteView file, StrictDecoder decode) : m_package(file, decode) {}
 
     Sheet Parse(size_t sheetIndex)
     {
@@ -323,8 +323,8 @@ private:
 };
 } // namespace
 
-Sheet ParseXlsx(ByteView file, size_t sheetIndex)
+Sheet ParseXlsx(ByteView file, size_t sheetIndex, StrictDecoder decode)
 {
-    return XlsxParser(file).Parse(sheetIndex);
+    return XlsxParser(file, decode).Parse(sheetIndex);
 }
 } // namespace QE

@@ -15,11 +15,11 @@ constexpr size_t kPieceSize = ReadAhead::kPieceSize;
 constexpr size_t kPeekRoom = kPieceSize / 16;
 } // namespace
 
-XmlInput::XmlInput(const ZipArchive& archive, const ZipEntry& entry)
+XmlInput::XmlInput(const ZipArchive& archive, const ZipEntry& entry, StrictDecoder decode)
     : m_stream(std::in_place, archive, entry, /*checkUtf8*/ true)
 {
     Refill();
-    CheckDeclaredEncoding();
+    CheckDeclaredEncoding(entry.size, decode);
 }
 
 bool XmlInput::Sees(ByteView text)
@@ -47,7 +47,7 @@ void XmlInput::Drain()
 }
 
 // The declaration follows the byte-order mark, which UTF-16 has been decoded with.
-void XmlInput::CheckDeclaredEncoding()
+void XmlInput::CheckDeclaredEncoding(uint64_t size, StrictDecoder decode)
 {
     constexpr ByteView kDeclaration = "<?xml";
 
@@ -58,7 +58,28 @@ void XmlInput::CheckDeclaredEncoding()
         Take(kDeclaration.size());
         declaration = TakeUntil("?>");
     }
-    CheckEncoding(m_encoding, declaration);
+    if (const std::optional<ByteView> name = CheckEncoding(m_encoding, declaration))
+        DecodeWhole(size, CodePageOfCharset(FromAscii(*name)), decode);
+}
+
+// The system decodes a code page only whole, so the file is read as one in memory from here on. The stream has not
+// checked it as UTF-8, and its end checks its size and checksum.
+void XmlInput::DecodeWhole(uint64_t size, unsigned codePage, StrictDecoder decode)
+{
+    Require(size <= kMaxInCodePage, "the XML is too large for its encoding");
+    // Room for one byte beyond what is left, so that the last read is the one that finds the end.
+    Bytes bytes(m_rest.data(), m_rest.size() + m_cutSize);
+    size_t read = bytes.size();
+    bytes.resize(static_cast<size_t>(size) + 1);
+    for (size_t got = 0; (got = m_stream->Read(std::span(bytes).subspan(read))) > 0;)
+        read += got;
+    bytes.resize(read);
+    m_stream.reset();
+
+    m_decoded.clear();
+    Require(AppendAsUtf8(m_decoded, DecodeTextFile(bytes, codePage, decode)), "the XML is not Unicode");
+    m_rest = m_decoded;
+    m_cutSize = 0;
 }
 
 // What was peeked at is kept in front of the next piece: just before it, when it is read in place, or at the front

@@ -2,6 +2,7 @@
 
 #include "core/Bytes.h"
 #include "core/XmlEncoding.h"
+#include "parse/text/TextEncoding.h"
 #include "parse/xlsx/ZipArchive.h"
 
 #include <memory>
@@ -10,9 +11,9 @@
 namespace QE
 {
 // The characters of an XML file in an archive, unpacked only as far as they are looked at, or of one in memory. They
-// are handed out in UTF-8 whether the file is in UTF-8 or UTF-16, and only once they are known to be Unicode. A file
-// in an archive in another encoding is refused as soon as it is opened, as its first bytes and its declaration tell;
-// its declaration is then passed over.
+// are handed out in UTF-8 whether the file is in UTF-8, UTF-16 or a code page that its declaration names, and only once
+// they are known to be Unicode. A file in an archive in another encoding is refused as soon as it is opened, as its
+// first bytes and its declaration tell; its declaration is then passed over.
 // Refuses the file when it ends before what is asked for. A view that is handed out is good until the next call
 // that unpacks more.
 class XmlInput
@@ -21,7 +22,10 @@ public:
     // How far one may look ahead, which bounds the memory that a small archive can unpack to.
     static constexpr size_t kMaxLookAhead = 1024 * 1024;
 
-    XmlInput(const ZipArchive& archive, const ZipEntry& entry);
+    // The most that a file in a code page may unpack to, for it is decoded whole.
+    static constexpr uint64_t kMaxInCodePage = 64 * 1024 * 1024;
+
+    XmlInput(const ZipArchive& archive, const ZipEntry& entry, StrictDecoder decode);
 
     // Of UTF-8 that has been checked, which must outlive the input.
     explicit XmlInput(ByteView document) : m_started(true), m_rest(document) {}
@@ -85,7 +89,8 @@ public:
     void Drain();
 
 private:
-    void CheckDeclaredEncoding();
+    void CheckDeclaredEncoding(uint64_t size, StrictDecoder decode);
+    void DecodeWhole(uint64_t size, unsigned codePage, StrictDecoder decode);
     void Refill();
     ByteView UnpackAfter(ByteView kept);
     size_t Unpack(std::span<char> room);
@@ -97,7 +102,7 @@ private:
     XmlEncoding m_encoding = XmlEncoding::Utf8; // as the first bytes tell
     std::optional<std::endian> m_utf16;
     Bytes m_undecoded; // UTF-16 unpacked and not yet decoded
-    Bytes m_decoded;   // the last piece of UTF-16 as UTF-8
+    Bytes m_decoded;   // the last piece of UTF-16 as UTF-8, or a file in a code page whole
     // Holds what was taken since the last piece, m_rest, and the start of a UTF-8 character that the last piece cut,
     // unless they are in a piece of the stream that is read in place.
     std::unique_ptr<char[]> m_buffer;

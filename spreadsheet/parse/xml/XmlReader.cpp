@@ -90,7 +90,8 @@ bool IsQuote(char c)
 
 } // namespace
 
-XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry) : m_input(archive, entry)
+XmlReader::XmlReader(const ZipArchive& archive, const ZipEntry& entry, StrictDecoder decode)
+    : m_input(archive, entry, decode)
 {
     ReadToRoot();
 }

@@ -15,8 +15,8 @@ namespace QE
 class XmlReader
 {
 public:
-    // Starts on the root element.
-    XmlReader(const ZipArchive& archive, const ZipEntry& entry);
+    // Starts on the root element. A file in a code page is decoded by `decode`.
+    XmlReader(const ZipArchive& archive, const ZipEntry& entry, StrictDecoder decode);
     // Of UTF-8 that has been checked, which must outlive the reader.
     explicit XmlReader(ByteView document);
 

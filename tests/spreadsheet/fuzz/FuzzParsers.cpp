@@ -21,6 +21,20 @@ namespace
 {
 using namespace QE;
 
+// Excel 95's byte strings, as though every code page were Latin-1.
+Text Widened(ByteView bytes, unsigned /*codePage*/)
+{
+    Text text(bytes.size(), u'\0');
+    std::ranges::transform(bytes, text.begin(), [](char c) { return static_cast<uint8_t>(c); });
+    return text;
+}
+
+// The same for a page, an XML workbook or a part of a package in a code page.
+std::optional<Text> WidenedStrictly(ByteView bytes, unsigned codePage)
+{
+    return Widened(bytes, codePage);
+}
+
 // Changed bytes rarely get past an archive's checksums, so XML is fuzzed bare and packed here. Each line of the input
 // is one file of the package, and begins with its name, which ends at a '<' or at the first byte of a part in UTF-16.
 void ParseAsPackage(ByteView input)
@@ -35,7 +49,7 @@ void ParseAsPackage(ByteView input)
         zip.Add(name, line.substr(name.size()));
         input.remove_prefix(std::min(input.size(), line.size() + 1));
     }
-    ParseXlsx(zip.Finish(), 0);
+    ParseXlsx(zip.Finish(), 0, WidenedStrictly);
 }
 
 // The text of a file as the library decodes it, where that needs no code page of the system.
@@ -62,31 +76,17 @@ void ParseAsText(ByteView bytes)
     ParseCsv(DecodedOrWidened(rest));
 }
 
-// Excel 95's byte strings, as though every code page were Latin-1.
-Text Widened(ByteView bytes, unsigned /*codePage*/)
-{
-    Text text(bytes.size(), u'\0');
-    std::ranges::transform(bytes, text.begin(), [](char c) { return static_cast<uint8_t>(c); });
-    return text;
-}
-
 // As the library reads it: a workbook of Excel 97 or before, or an .xlsx that is encrypted.
 void ParseCompoundFile(ByteView input)
 {
     const CompoundFile file(input);
     if (file.Has(kEncryptedPackage))
     {
-        ParseXlsx(DecryptPackage(file, OpenSslCryptography()), 0);
+        ParseXlsx(DecryptPackage(file, OpenSslCryptography()), 0, WidenedStrictly);
         return;
     }
     const CompoundStream stream = file.Read({Biff::kStreamName, Biff::kOldStreamName});
     ParseXls(stream.View(), 0, Widened, OpenSslCryptography());
-}
-
-// The same for a page or an XML workbook in a code page.
-std::optional<Text> WidenedStrictly(ByteView bytes, unsigned codePage)
-{
-    return Widened(bytes, codePage);
 }
 
 // Whatever stream is written comes back, padded with zeros to the size that keeps it out of the mini stream.
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else if (input.starts_with("\x09\x08")) // the bare records, which mutate further without their container
             ParseXls(input, 0, Widened, OpenSslCryptography());
         else if (ZipArchive::IsZip(input))
-            ParseXlsx(input, 0);
+            ParseXlsx(input, 0, WidenedStrictly);
         else if (input.starts_with("xl/"))
             ParseAsPackage(input);
         else if (const MarkupKind markup = MarkupKindOf(input); markup == MarkupKind::HtmlPage)

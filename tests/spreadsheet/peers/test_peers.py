@@ -147,15 +147,17 @@ def save_with_openpyxl(path, rows, from_1904):
     book.save(path)
 
 
-# UTF-16 in both byte orders, with a byte-order mark and with only the declaration that says so; and an encoding that
-# is not read, with references for the characters it lacks.
+# UTF-16 in both byte orders, with a byte-order mark and with only the declaration that says so; and code pages that
+# a declaration names, with references for the characters they lack.
 RECODINGS = [
     ("utf-16-le", "UTF-16", b"\xff\xfe"),
     ("utf-16-le", "UTF-16", b""),
     ("utf-16-be", "UTF-16", b"\xfe\xff"),
     ("utf-16-be", "UTF-16", b""),
+    ("iso-8859-1", "ISO-8859-1", b""),
+    ("cp1252", "windows-1252", b""),
+    ("cp1251", "windows-1251", b""),
 ]
-UNREAD_ENCODING = ("iso-8859-1", "ISO-8859-1", b"")
 
 
 def recoded(workbook, codec, name, mark):
@@ -196,11 +198,9 @@ class WeReadTheirs(Peers):
         save_with_xlwt(cls.expect("large-and-misnamed.csv", LARGE), LARGE, False)
         cls.recoded = {}
         for original in "texts.xlsx", "numbers1900.xlsx":
-            for recoding in RECODINGS + [UNREAD_ENCODING]:
+            for recoding in RECODINGS:
                 path = recoded(cls.folder / original, *recoding)
                 cls.recoded[path] = cls.folder / original
-                if recoding != UNREAD_ENCODING:
-                    cls.expect(path.name, cls.expected[original])
         for name, workbook in encrypted_workbooks():
             # What msoffcrypto-tool decrypts it to, read by openpyxl, is what is expected.
             package = encrypt.decrypted_by_msoffcrypto(workbook, encrypt.DEFAULT_PASSWORD)
@@ -220,12 +220,13 @@ class WeReadTheirs(Peers):
                 self.assert_rows(probe.read_dump(self.folder / name), rows)
 
     def test_xml_in_another_encoding_as_openpyxl_reads_it(self):
-        """openpyxl reads each copy as it reads the original, ISO-8859-1 too, which we refuse."""
+        """openpyxl reads each copy as it reads the original, and so do we."""
         for path, original in self.recoded.items():
             with self.subTest(path.name):
                 self.assertEqual(read_with_openpyxl(path), read_with_openpyxl(original))
-                if path.name not in self.expected:
-                    self.assertFalse(probe.dump_of(path).exists(), "read, though its encoding is not")
+                ours = probe.read_dump(path)
+                self.assertIsNotNone(ours, "refused")
+                self.assert_rows(ours, self.expected[original.name])
 
     def test_not_a_workbook_under_another_password(self):
         self.assertIsNone(probe.read_dump(self.under_password))

@@ -1,10 +1,16 @@
 """What web sites send as .xls, read by QuarnExcel.dll in every encoding and beside LibreOffice's reading of the same
 files: test_web_sheets.py SHEETPROBE_EXE."""
 
+import pathlib
 import sys
 import unittest
 
+import webencodings
+
 import probe
+
+sys.path.append(str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "lib"))
+import charset_labels
 
 PROGRAM = sys.argv.pop(1)
 
@@ -92,6 +98,57 @@ WORKBOOK_CELLS = [
 WORKBOOK_OTHERWISE = {(1, 4): "", (1, 5): "", (3, 4): ""}
 
 
+# Every label of the encodings that browsers know, and the encoding that each names.
+LABELS = dict(charset_labels.labels())
+# Refused by name: encodings that no code page of the system holds, and two whose code pages Wine 8 does not know.
+NOT_READ = {"replacement", "iso-8859-8-i", "iso-8859-10", "iso-8859-14", "iso-8859-16", "gb18030", "iso-2022-jp"}
+# The text of a page in an encoding of many bytes a character.
+SAMPLES = {"gbk": "电视机 中文", "big5": "電視機 中文", "shift_jis": "テレビ 日本語", "euc-jp": "日本語 テレビ",
+           "euc-kr": "홍길동 주소록", "utf-8": "é 😀 한"}
+# Python's codec for each encoding is the peer, but for bytes where the system's table is the older one and shows
+# another character (the x-mac-cyrillic of Mac OS 9, iso-8859-7 before 2003, the ohm sign for the omega of macintosh
+# and the overline for the macron of iso-8859-8), or a byte that only the browsers' koi8-u holds.
+SYSTEM_SHOWS = {
+    "macintosh": {0xBD: "\u2126"},
+    "x-mac-cyrillic": {0xA2: "¢", 0xB6: "∂", 0xFF: "¤"},
+    "iso-8859-7": {0xA1: "\u02bd", 0xA2: "\u02bc"},
+    "iso-8859-8": {0xAF: "\u203e"},
+    "koi8-u": {0xAE: "ў", 0xBE: "Ў"},
+}
+# Bytes that Python's codec reads and the system does not: a page that holds one is refused.
+SYSTEM_REFUSES = {"macintosh": [0xF0], "iso-8859-7": [0xA4, 0xA5, 0xAA], "iso-8859-8": [0xFD, 0xFE]}
+
+
+def page_in(label, cells):
+    return (b'<html><head><meta http-equiv="Content-Type" content="text/html; charset=' + label.encode() + b'">'
+            b"</head><body><table><tr>" + b"".join(b"<td>x" + cell + b"x</td>" for cell in cells) +
+            b"</tr></table></body></html>")
+
+
+def codec_of(encoding):
+    """As the HTML standard reads a page's declaration: UTF-16 as UTF-8, and x-user-defined as windows-1252."""
+    if encoding in ("utf-16le", "utf-16be"):
+        return "utf-8"
+    return "cp1252" if encoding == "x-user-defined" else webencodings.lookup(encoding).codec_info.name
+
+
+def cells_of(encoding):
+    """Bytes, and what Python's codec reads them as, for each character of the encoding's upper half that shows."""
+    codec = codec_of(encoding)
+    if codec == "utf-8" or encoding in SAMPLES:
+        text = SAMPLES.get(encoding, SAMPLES["utf-8"])
+        return [(text.encode(codec), text)]
+    cells = []
+    for byte in range(0x80, 0x100):
+        try:
+            character = bytes([byte]).decode(codec)
+        except UnicodeDecodeError:
+            continue
+        if character.isprintable() and not character.isspace() and byte not in SYSTEM_REFUSES.get(encoding, ()):
+            cells.append((bytes([byte]), SYSTEM_SHOWS.get(encoding, {}).get(byte, character)))
+    return cells
+
+
 def trimmed(rows):
     """The rows without the empty cells at their ends, nor empty rows at the end."""
     rows = [row[:max([i + 1 for i, cell in enumerate(row) if cell], default=0)] for row in rows]
@@ -114,12 +171,35 @@ class WebSheets(unittest.TestCase):
         for name, (encoding, meta) in ENCODINGS.items():
             (cls.folder / name).write_bytes(PAGE.replace("{meta}", meta).encode(encoding))
         (cls.folder / "workbook-2003.xls").write_text(WORKBOOK, encoding="utf-8")
+        for label, encoding in LABELS.items():
+            cells = [bytes_ for bytes_, _ in cells_of(encoding)] if encoding not in NOT_READ else [b"a"]
+            (cls.folder / f"label-{label}.xls").write_bytes(page_in(label, cells))
+        for encoding, refused in SYSTEM_REFUSES.items():
+            for byte in refused:
+                (cls.folder / f"refused-{encoding}-{byte:x}.xls").write_bytes(page_in(encoding, [bytes([byte])]))
         probe.run(PROGRAM, "read", cls.folder)
 
     def test_a_page_in_every_encoding(self):
         for name in ENCODINGS:
             with self.subTest(name):
                 self.assertEqual(probe.read_dump(self.folder / name), PAGE_CELLS)
+
+    def test_a_page_in_each_label_that_browsers_know_as_pythons_codecs_read_it(self):
+        for label, encoding in LABELS.items():
+            with self.subTest(label):
+                read = probe.read_dump(self.folder / f"label-{label}.xls")
+                if encoding in NOT_READ:
+                    self.assertIsNone(read)
+                else:
+                    self.assertEqual(read, [[f"x{text}x" for _, text in cells_of(encoding)]])
+
+    def test_the_table_of_labels_is_the_one_that_its_script_writes(self):
+        self.assertEqual(charset_labels.OUTPUT.read_text(), charset_labels.table())
+
+    def test_a_page_with_a_byte_that_the_system_does_not_read_is_refused(self):
+        for path in self.folder.glob("refused-*.xls"):
+            with self.subTest(path.name):
+                self.assertIsNone(probe.read_dump(path))
 
     def test_a_page_beside_libreoffice(self):
         theirs = probe.read_with_libreoffice(self.folder / "euc-kr.xls")
