@@ -2,6 +2,7 @@
 #include "DeclaredEncodings.h"
 #include "Fixtures.h"
 #include "core/Unicode.h"
+#include "parse/web/HtmlReference.h"
 
 #include <windows.h>
 
@@ -118,8 +119,8 @@ TEST(HtmlTable, LaysOutCellsAsABrowserDoes)
         {Table("<tr><td rowspan=2>a<td colspan=\"2\">b<td>c<tr><td>d<td rowspan='0'>e<td>f<tr><td>g"),
          u"a|b||c/|d|e|f/g|||"},
         {Table("<tr><td rowspan=3 colspan=2>a</td><td>b</td></tr><tr><td>c</td></tr><tr><td>d</td></tr><tr><td>e"),
-         u"a||b/||c/||d/e||"},
-        {Table("<td colspan=x>a<td colspan=2px>b<td>c"), u"a|b||c"},
+         u"a|b/|c/|d/e|"},
+        {Table("<td colspan=x>a<td colspan=2px>b<td>c<tr><td>1<td>2<td>3<td>4"), u"a|b||c/1|2|3|4"},
         {Table("<caption>Title</caption><thead><tr><th>h</thead><tbody><td>a</tbody><tfoot><td>f"), u"h/a/f"},
         {Table("<tr>between<td>a</td>and</tr>after"), u"a"},
         {Table("<td>a</td></tr><td>b"), u"a/b"},
@@ -138,14 +139,90 @@ TEST(HtmlTable, ShowsTextAsABrowserDoes)
         {"<td><br>a<br></td>", u"a"},
         {"<td><p>a</p><p>b</p>c<div>d</div></td>", u"a\nb\nc\nd"},
         {"<td><b>bo</b>ld <a href='x>y'>link</a> <img src=x alt=img></td>", u"bold link"},
-        {"<td>&amp;lt; &AMP; &bogus; &amp &#0; &#xD800; &#x110000; &#99999999999; &#x; &#65&#x42;</td>",
-         u"&lt; &AMP; &bogus; &amp \uFFFD \uFFFD \uFFFD \uFFFD &#x; AB"},
+        {"<td>&amp;lt; &bogus; &#0; &#xD800; &#x110000; &#99999999999; &#x; &#65&#x42;</td>",
+         u"&lt; &bogus; \uFFFD \uFFFD \uFFFD \uFFFD &#x; AB"},
         {"<td>&eacute;&euro;&hellip;&thetasym;&apos;&#x1F600;</td>", u"é€…ϑ'😀"},
         {"<td>a<script>x</td><td>'</script>b<style>c</STYLE >d<!-- e --><!--->f<!-->g<?php h ?>i<!x></td>", u"abdfgi"},
         {"<td>1 < 2 <3 </ 4</td>", u"1 < 2 <3 </ 4"},
         {"<td title=\"a\"b c=>\"d\">e</td>", u"\"d\">e"},
         {"<td>x</td><td>cut <b", u"x|cut"},
         {"<td>x</td><td><script>never closed</td>", u"x"},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(Table(input)), ToUtf8(shown)) << input;
+}
+
+// Each as headless Chromium shows it.
+TEST(HtmlTable, ReadsReferencesAsTheStandardDoes)
+{
+    const Case cases[] = {
+        {"&amp|&amp;|&AMP;|&LT;|&GT|&COPY|&lt|&LTX", u"&|&|&|<|>|©|<|<X"},
+        {"&copy 2024|&not|&notin;|&notit;|&ampx|&ampamp;|&frac34 &frac345 &middotx",
+         u"© 2024|¬|∉|¬it;|&x|&amp;|¾ ¾5 ·x"},
+        {"&Aacute;&Aacutex&aacute|&zwnj|&xyz;|&;", u"ÁÁxá|&zwnj|&xyz;|&;"},
+        {"&NotEqualTilde;|&nvlt;|&fjlig;|&Afr;|&CounterClockwiseContourIntegral;", u"≂̸|<⃒|fj|𝔄|∳"},
+        {"&#x80;&#128;|&#146;|&#150;|&#x81;|&#159;|&#x41 &#65x &#X42;", u"€€|’|–|\u0081|Ÿ|A Ax B"},
+        {"&#0;|&#xD800;|&#xDFFF;|&#x110000;|&#1114111;|&#xFFFE;", u"\uFFFD|\uFFFD|\uFFFD|\uFFFD|\U0010FFFF|\uFFFE"},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(Table("<td>" + input + "</td>")), ToUtf8(shown)) << input;
+}
+
+// In a value a name without its semicolon stays as written before '=' or a letter or digit, as in a link's query.
+TEST(HtmlTable, ReadsReferencesInAValueAsTheStandardDoes)
+{
+    const std::pair<TextView, std::optional<uint32_t>> cases[] = {
+        {u"&copy=2", std::nullopt}, {u"&copyx", std::nullopt}, {u"&notin", std::nullopt}, {u"&lt3", std::nullopt},
+        {u"&copy x", 0xA9},         {u"&copy;x", 0xA9},        {u"&amp;=", u'&'},         {u"&#150=", 0x2013},
+    };
+    for (const auto& [value, character] : cases)
+    {
+        const std::optional<HtmlReference> reference = ReadHtmlReference(value, ReferencePlace::AttributeValue);
+        EXPECT_EQ(reference ? std::optional(reference->character) : std::nullopt, character) << ToUtf8(value);
+    }
+    EXPECT_EQ(Show(Table("<td colspan='&#50;'>a<td colspan=\"2&amp\">b<td>c<tr><td>1<td>2<td>3<td>4<td>5")),
+              "a||b||c/1|2|3|4|5");
+}
+
+TEST(HtmlTable, KeepsTheBlanksOfPreformattedText)
+{
+    const Case cases[] = {
+        {"<pre>\n  a  b\n\n c</pre>", u"a  b\n\n c"},
+        {"<pre>\r\nx\ty\r\nz\rw</pre>after", u"x\ty\nz\nw\nafter"},
+        {"x<pre>\n\nkept</pre>", u"x\n\nkept"},
+        {"<PRE><b>a</b>\n  b</PRE>", u"a\n  b"},
+        {"<listing>\nl  1\nl  2</listing>", u"l  1\nl  2"},
+        {"a <textarea>\n t &amp;  <b>x</b>\n</textarea> b", u"a  t &  <b>x</b>\nb"},
+        {"a <pre>b&nbsp; c</pre>", u"a\nb  c"},
+        {"<pre>a  b</td><td>c  d", u"a  b|c d"},
+    };
+    for (const auto& [input, shown] : cases)
+        EXPECT_EQ(Show(Table("<td>" + input + "</td>")), ToUtf8(shown)) << input;
+}
+
+// A span reaches no further than its row group; a browser draws the first <thead> first and the first <tfoot> last, and
+// no row or column that no cell begins in.
+TEST(HtmlTable, LaysOutRowGroupsAsABrowserDoes)
+{
+    const Case cases[] = {
+        {"<tfoot><tr><td>F</td></tr></tfoot><tbody><tr><td rowspan=3>A<td>b</tr><tr><td>c</tr></tbody>"
+         "<tbody><tr><td>x<td>y</tr></tbody><thead><tr><td>H</td></tr></thead>"
+         "<tr><td rowspan=0>z<td>1<tr><td>2<tr><td>3",
+         u"H|/A|b/|c/x|y/z|1/|2/|3/F|"},
+        {"<tr><td rowspan=2>a<td>b</tr><tbody><tr><td>c<td>d</tbody><tr><td>e<td>f", u"a|b/c|d/e|f"},
+        {"<tbody><tr><td>a<td rowspan=\"0\">b<tr><td>c<tr><td>d<td>e</tbody><tr><td>f<td>g", u"a|b|/c||/d||e/f|g|"},
+        {"<tr><td>b1</tr><thead><tr><td>h1</tr><tr><td>h2</tr></thead><tbody><tr><td>b2</tbody>"
+         "<thead><tr><td>h3</thead><tfoot><tr><td>f1</tfoot><tfoot><tr><td>f2</tfoot><tr><td>b3",
+         u"h1/h2/b1/b2/h3/f2/b3/f1"},
+        {"<tr><td rowspan=2>a<td>b<caption>c</caption><tr><td>d<td>e<colgroup><col></colgroup><tr><td rowspan=2>f<td>g"
+         "<col><tr><td>h",
+         u"a|b/d|e/f|g/h|"},
+        {"<thead><tr><td rowspan=2>a</tbody><tr><td>b</thead><tr><td>c", u"a|/|b/c|"},
+        {"<tr><td rowspan=2>a<td>b<tr><tr><td>c<td>d<tr></tr><tr><td>e", u"a|b/c|d/e|"},
+        {"<tr><td colspan=3>x<td>y<tr><td colspan=2>a<td colspan=2>b", u"x||y/a|b|"},
+        {"<tr><td colspan=0>a<td colspan=\"+2\">b<td>c<tr><td colspan=\" 3\">d<td>e<tr><td colspan=-1>f<td rowspan=-1>g"
+         "<td>h",
+         u"a|b||c/d|||e/f|g|h|"},
     };
     for (const auto& [input, shown] : cases)
         EXPECT_EQ(Show(Table(input)), ToUtf8(shown)) << input;
@@ -186,9 +263,13 @@ TEST(HtmlTable, BoundsWhatAPageCanCost)
     EXPECT_EQ(Show(Table("<td>" + Repeat("<table><tr><td>", 65) + "a")), kRefused);
     EXPECT_EQ(Show(Table("<td>" + Repeat("x", 1024 * 1024) + "</td>")).size(), 1024U * 1024);
     EXPECT_EQ(Show(Table("<td>" + Repeat("&#120;", 1024 * 1024 + 1) + "</td>")), kRefused);
-    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=4999>a<td>b")), "a" + Repeat("|", 1000) + "b");
-    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=5001>a")), kRefused);
-    EXPECT_EQ(Show(Table("<td colspan=99999>a<td>b")), "a" + Repeat("|", 1000) + "b");
+    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=4999>a<td>b")), "a|b");
+    // A span reaches only the rows and columns that cells take, so that the cells, not what they cover, are counted.
+    EXPECT_EQ(Show(Table("<td colspan=1000 rowspan=5001>a")), "a");
+    EXPECT_EQ(Show(Table("<td rowspan=65534 colspan=100>a</td></tr></tbody><tr><td>b")), "a/b");
+    EXPECT_EQ(Show(Table(Repeat("<tbody><td colspan=1000 rowspan=2>", 5001))), kRefused);
+    EXPECT_EQ(Show(Table("<td colspan=99999>a<td>b<tr>" + Repeat("<td>", 1000) + "<td>c")),
+              "a" + Repeat("|", 1000) + "b/" + Repeat("|", 1000) + "c");
     EXPECT_EQ(Show(Table(Repeat("<td colspan=1000>", 5000) + "<td>a")), kRefused);
 }
 

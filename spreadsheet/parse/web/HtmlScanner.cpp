@@ -29,14 +29,20 @@ bool OpensMarkup(TextView text)
 // Elements whose content the page does not show as markup, or at all in a table's cells.
 bool HoldsNoMarkup(TextView name)
 {
-    constexpr TextView kNames[] = {u"script", u"style",  u"title",   u"textarea",
-                                   u"xmp",    u"iframe", u"noembed", u"noframes"};
+    constexpr TextView kNames[] = {u"script", u"style", u"title", u"xmp", u"iframe", u"noembed", u"noframes"};
     return std::ranges::any_of(kNames, [name](TextView raw) { return EqualsNoCase(name, raw); });
 }
 } // namespace
 
 HtmlScanner::Token HtmlScanner::Next()
 {
+    // A text area shows its content as text, references decoded, up to its end tag.
+    if (std::exchange(m_inTextArea, false))
+        if (const size_t end = EndTagAt(u"textarea"); end > 0)
+        {
+            m_text = Take(end);
+            return Token::Characters;
+        }
     while (!m_rest.empty())
     {
         if (!OpensMarkup(m_rest))
@@ -66,9 +72,10 @@ HtmlScanner::Token HtmlScanner::Next()
         else
         {
             ReadStartTag();
+            m_inTextArea = Is(u"textarea");
             if (!HoldsNoMarkup(m_name))
                 return Token::StartTag;
-            SkipContent();
+            Take(EndTagAt(m_name));
         }
     }
     return Token::End;
@@ -154,21 +161,17 @@ void HtmlScanner::ReadEndTag()
     SkipPast(u">");
 }
 
-// Up to the end tag of the element just begun, which the content cannot hold otherwise.
-void HtmlScanner::SkipContent()
+// Where the end tag of the element just begun stands, which its content cannot hold otherwise; the page's end where
+// none comes.
+size_t HtmlScanner::EndTagAt(TextView name) const
 {
-    const TextView name = m_name;
     for (size_t at = 0; (at = m_rest.find(u"</", at)) != TextView::npos; at += 2)
     {
         const TextView after = m_rest.substr(at + 2);
         if (StartsWithNoCase(after, name) && (after.size() == name.size() || IsHtmlBlank(after[name.size()]) ||
                                               after[name.size()] == u'/' || after[name.size()] == u'>'))
-        {
-            Take(at);
-            ReadEndTag();
-            return;
-        }
+            return at;
     }
-    m_rest = {};
+    return m_rest.size();
 }
 } // namespace QE

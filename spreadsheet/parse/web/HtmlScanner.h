@@ -10,7 +10,8 @@ namespace QE
 {
 // The pieces of a web page as a browser's tokenizer tells them apart: runs of text, and tags. Comments, declarations
 // and processing instructions are passed over, and so are scripts, styles and the other elements whose content is no
-// markup. It never looks past the page's end: a tag that the end cuts ends there. Views are into the page.
+// markup and is not shown; a <textarea>'s content, which is shown, is one run of text. It never looks past the page's
+// end: a tag that the end cuts ends there. Views are into the page.
 class HtmlScanner
 {
 public:
@@ -43,11 +44,12 @@ private:
     void ReadStartTag();
     void ReadAttributes();
     void ReadEndTag();
-    void SkipContent();
+    [[nodiscard]] size_t EndTagAt(TextView name) const;
 
     TextView m_rest;
     TextView m_text;
     TextView m_name;
+    bool m_inTextArea = false;                               // its start tag was the last token
     std::vector<std::pair<TextView, TextView>> m_attributes; // names and values
 };
 } // namespace QE

@@ -108,6 +108,11 @@ page = """<html><head><meta http-equiv="Content-Type" content="text/html; charse
 <tr><td colspan='2'>&eacute;&hellip;&bogus; &#0; < 1</td></tr></tbody></table></body></html>"""
 (folder / "page-949.xls").write_bytes(page.encode("cp949"))
 (folder / "page-utf8.xls").write_bytes(b"\xef\xbb\xbf" + page.replace("euc-kr", "utf-8").encode())
+# Row groups in every order with spans that end with them, preformatted text, and references of every kind.
+groups = """<table><caption>t</caption><tfoot><tr><td>f</tfoot><tr><td rowspan=0>a<td>b<tr><td>c</tr><tbody>
+<tr><td rowspan=65534 colspan=100>d<td colspan="+2">e</tbody><thead><tr><th>h</thead><colgroup><col></colgroup><tr>
+<td><pre>\n  x\r\n y</pre><td><textarea>\n<b>&amp</b></textarea><td>&notit; &copy=1 &#150; &#x80; &#xD800; &nvlt;</table>"""
+(folder / "page-groups.xls").write_bytes(groups.encode())
 workbook = """<?xml version="1.0"?>
 <?mso-application progid="Excel.Sheet"?>
 <Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet">
