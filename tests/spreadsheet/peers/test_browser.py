@@ -72,7 +72,8 @@ ORACLE_OUTPUT = re.compile(r'<script type="application/json" id="oracle">(.*?)</
 
 # Where our reader differs from the browser by design, as an import wants its cells. Each is applied to the browser's
 # text of a cell, so that nothing else is hidden:
-# - a non-breaking space is a blank like any other: runs of blanks show as one, and none at a cell's or line's ends;
+# - a non-breaking space is a blank like any other: runs of blanks show as one, and none at a line's ends;
+# - a cell is trimmed at its ends, preformatted or not;
 # - a paragraph stands on lines of its own but its margin gives no blank line (the oracle draws each <p> as a <div>);
 # - the cells of a table inside a cell are joined by blanks, where the browser puts a tab between them.
 # Numbers need nothing: our reader keeps each cell as written, which is what the browser shows.
@@ -83,8 +84,8 @@ def by_design(text, nested):
         text = text.replace("\t", " ")
     if "\xa0" in text:
         text = re.sub(r"[ \xa0]*\xa0[ \xa0]*", " ", text)
-        text = re.sub(r" *\n *", "\n", text).strip(" ")
-    return text
+        text = re.sub(r" *\n *", "\n", text)
+    return text.strip(" ")
 
 
 # Upper case, unquoted attributes, no end tags, and the footer before the body, as HTML 4 had it; a browser draws it
@@ -269,8 +270,10 @@ for label, (codec, declared, texts) in ENCODED.items():
 <tr><td>{texts[1]}</td><td>{texts[2]}</td></tr></table></body></html>
 """)
 
-# Where our reader still shows a page otherwise than the browser: none.
-KNOWN_OTHERWISE = {}
+REFUSED = {"refused": (None, "read")}
+# Where our reader shows a page otherwise than the browser, and is right to. Wine 8 has no decoder of gb18030, which
+# Windows has, and a page is never read in an encoding other than the one it declares: it is refused, with that name.
+KNOWN_OTHERWISE = {"encoding-gb18030": REFUSED}
 
 
 def trimmed(rows):
@@ -315,7 +318,7 @@ def placed(found):
 def differences(ours, theirs):
     """The cells that differ, as (row, column): (ours, the browser's)."""
     if ours is None:
-        return {"refused": (None, "read")}
+        return REFUSED
     found = {}
     for row in range(max(len(ours), len(theirs))):
         mine = ours[row] if row < len(ours) else []
