@@ -96,6 +96,8 @@ TEST(HtmlTable, ReadsAPageInTheEncodingThatItsMetaNames)
             "<html><head><meta charset=\"" + label + "\"><title>t</title></head>" + table,
             "<HTML><HEAD><META HTTP-EQUIV=Content-Type CONTENT=\"text/html; charset = '" + label + "'\"></HEAD>" +
                 table,
+            // A quote that is not closed names nothing.
+            "<meta content=\"text/html; charset='utf-8\"><meta content=\"charset=" + label + "\">" + table,
         };
         for (const std::string& page : pages)
             EXPECT_EQ(Show(page), ToUtf8(text)) << page;

@@ -107,8 +107,8 @@ unsigned DeclaredCodePage(ByteView page)
             continue;
         if (const std::optional<TextView> charset = scanner.Attribute(kCharsetIs))
             return CodePageOfMeta(*charset);
-        // <meta http-equiv="Content-Type" content="text/html; charset=euc-kr">, where the standard allows blanks
-        // around the '=' and quotes around the name.
+        // <meta http-equiv="Content-Type" content="text/html; charset=euc-kr">, where the HTML standard allows
+        // blanks around the '=' and quotes around the name.
         const TextView content = scanner.Attribute(u"content").value_or(u"");
         for (size_t at = 0; at < content.size(); ++at)
         {
@@ -120,9 +120,13 @@ unsigned DeclaredCodePage(ByteView page)
                 continue;
             rest.remove_prefix(1);
             rest.remove_prefix(std::min(rest.find_first_not_of(u" \t\r\n"), rest.size()));
-            if (rest.starts_with(u'"') || rest.starts_with(u'\''))
-                return CodePageOfMeta(rest.substr(1, rest.find(rest.front(), 1) - 1));
-            return CodePageOfMeta(rest.substr(0, rest.find_first_of(u"; \t\r\n")));
+            if (!rest.starts_with(u'"') && !rest.starts_with(u'\''))
+                return CodePageOfMeta(rest.substr(0, rest.find_first_of(u"; \t\r\n")));
+            // A quote that is not closed names nothing, and the next <meta> may.
+            const size_t closed = rest.find(rest.front(), 1);
+            if (closed == TextView::npos)
+                break;
+            return CodePageOfMeta(rest.substr(1, closed - 1));
         }
     }
     return kUndeclared;
