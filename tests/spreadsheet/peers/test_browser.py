@@ -295,9 +295,12 @@ def drawn_by_chromium(folder, names):
     texts of its shown cells. One browser draws them all, each in a frame."""
     frames = "".join(f'<iframe src="{name}.html" width="1200" height="900"></iframe>' for name in names)
     (folder / "frames.html").write_text(FRAMES.replace("COUNT", str(len(names))).replace("FRAMES", frames))
+    # The frames send their tables after the page's own load may have ended: the budget of virtual time lets every
+    # task run before the page is dumped, and costs no time where none is waiting.
     arguments = [chromium(), "--headless", "--disable-gpu", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--no-first-run", "--disable-quic",
-                 f"--user-data-dir={folder / 'profile'}", "--dump-dom", (folder / "frames.html").as_uri()]
+                 "--virtual-time-budget=10000", f"--user-data-dir={folder / 'profile'}", "--dump-dom",
+                 (folder / "frames.html").as_uri()]
     if os.geteuid() == 0:
         arguments.insert(1, "--no-sandbox")
     dom = subprocess.run(arguments, check=True, stdin=subprocess.DEVNULL, capture_output=True, timeout=300).stdout
