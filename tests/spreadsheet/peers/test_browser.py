@@ -100,14 +100,18 @@ OLD_MARKUP = """<HTML><HEAD><META HTTP-EQUIV=Content-Type CONTENT="text/html; ch
 </TABLE></BODY></HTML>
 """
 
+# Spans that their row group bounds, and groups that a browser draws elsewhere than the page writes them: the first
+# head on top, the first foot at the bottom, and a second of either where it stands.
 ROW_GROUPS = """<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
 <table border="1">
+<tr><td>outside</td><td rowspan="2">into the head?</td></tr>
 <thead><tr><th rowspan="3">head spans three</th><th>h2</th><th>h3</th></tr></thead>
+<tfoot><tr><td>first foot</td></tr></tfoot><thead><tr><td>second head</td></tr></thead>
 <tbody><tr><td>b1</td><td rowspan="0">to the group's end</td><td>b3</td></tr>
 <tr><td>b4</td><td>b5</td></tr><tr><td>b6</td><td rowspan="5">past the group</td></tr></tbody>
 <tbody><tr><td>c1</td><td>c2</td><td>c3</td></tr><tr><td rowspan="0" colspan="2">zero and two</td><td>c4</td></tr>
 <tr><td>c5</td></tr></tbody>
-<tfoot><tr><td colspan="3">foot</td></tr></tfoot>
+<tfoot><tr><td colspan="3">second foot</td></tr></tfoot>
 </table></body></html>
 """
 
