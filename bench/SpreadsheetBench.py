@@ -1,6 +1,9 @@
 """Reading 50,000 rows of 13 cells through QuarnExcel.dll, beside xlrd, openpyxl and SheetJS; an .xls beside FreeXL
-and beside our read of the same cells as .xlsx; and an .xlsx beside inflating its sheet alone."""
+and beside our read of the same cells as .xlsx; an .xlsx beside inflating its sheet alone; and a web page beside our
+read of the same cells as .csv."""
 
+import csv
+import html
 import pathlib
 import sys
 import tempfile
@@ -29,6 +32,18 @@ def save_xlsx(path):
     for row in ROWS:
         sheet.append(row)
     book.save(path)
+
+
+def save_page(path):
+    """The page as a portal sends it: Korean in code page 949, a table row for each row and a cell for each cell."""
+    rows = "".join("<tr>" + "".join(f"<td>{html.escape(str(cell))}</td>" for cell in row) + "</tr>\n" for row in ROWS)
+    page = f'<html><head><meta charset="euc-kr"></head><body><table>\n{rows}</table></body></html>\n'
+    path.write_bytes(page.encode("cp949"))
+
+
+def save_csv(path):
+    with open(path, "w", encoding="cp949", newline="") as file:
+        csv.writer(file).writerows(ROWS)
 
 
 def read_with_xlrd(path):
@@ -76,7 +91,7 @@ def inflate_sheet(path):
     return float(milliseconds)
 
 
-def race(path, rivals):
+def race(path, rivals, what=None):
     """Our read beside each (name, measure, bound, rounds); each measure(path) gives milliseconds. All take turns, and
     each figure is the best of the rounds that both sides ran: a quick floor takes more, for a busy machine slows a
     read now and then by half. Answers the peak memory of our read."""
@@ -89,7 +104,7 @@ def race(path, rivals):
         milliseconds, peak = read_with_ours(path)
         ours.append(milliseconds)
         peaks.append(peak)
-    what = f"read 50,000 x 13 cells of {path.suffix}"
+    what = f"read 50,000 x 13 cells of {what or path.suffix}"
     for name, _, bound, rounds in rivals:
         print("figure", what, min(ours[:rounds]), "ms", name, min(theirs[name]), bound, sep="\t")
     print("figure", f"{what}: peak memory", max(peaks), "MB", "limit", 150, 1, sep="\t")
@@ -99,7 +114,8 @@ def race(path, rivals):
 sheetjs.install()
 freexl.build()
 with tempfile.TemporaryDirectory() as folder:
-    xls, xlsx = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx"))
+    xls, xlsx, page, text = (pathlib.Path(folder, name) for name in ("members.xls", "members.xlsx", "members.html",
+                                                                       "members.csv"))
     members.save_with_xlwt(xls, ROWS)
     save_xlsx(xlsx)
     xlsx_peaks = []
@@ -116,3 +132,7 @@ with tempfile.TemporaryDirectory() as folder:
           max(xlsx_peaks), 1.25, sep="\t")
     race(xlsx, [("openpyxl", timed(read_with_openpyxl), 0.5, ROUNDS), ("SheetJS", read_with_sheetjs, 1, ROUNDS),
                 ("inflating its sheet alone", inflate_sheet, 2.5, FLOOR_ROUNDS)])
+    save_page(page)
+    save_csv(text)
+    race(page, [("our read of the same cells as .csv", lambda _: read_with_ours(text)[0], 2, FLOOR_ROUNDS)],
+         "a web page")

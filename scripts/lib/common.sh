@@ -16,10 +16,10 @@ BUILD_PACKAGES=(g++ g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-min
     python3)
 WINE_PACKAGES=(wine wine64 wine64-preloader xvfb fonts-wine fonts-nanum locales openssl python3)
 LINT_PACKAGES=(clang-format clang-tidy python3)
-# Gnumeric writes Excel 95, LibreOffice through UNO encrypted .xls, and msoffcrypto-tool decrypts what we read;
-# webencodings lists the labels of the encodings that browsers know.
+# Gnumeric writes Excel 95, LibreOffice through UNO encrypted .xls, msoffcrypto-tool decrypts what we read, Chromium
+# draws the tables of web pages, and webencodings lists the labels of the encodings that browsers know.
 PEER_PACKAGES=(python3-xlrd python3-xlwt python3-openpyxl python3-olefile libreoffice-calc-nogui gnumeric python3-uno
-    python3-msoffcrypto-tool python3-webencodings)
+    python3-msoffcrypto-tool chromium python3-webencodings)
 BENCH_PACKAGES=(gcc libfreexl-dev) # FreeXL, a peer of the .xls read, built natively into the build folder
 NPM_PACKAGES=(nodejs npm)          # npm installs SheetJS, a peer of the benchmarks alone, into the build folder
 ARTWORK_PACKAGES=(python3-pil fonts-nanum)

@@ -135,3 +135,21 @@ workbook = """<?xml version="1.0"?>
 <Cell><Data ss:Type="Error">#N/A</Data></Cell><Cell><ss:Data ss:Type="String" xmlns="http://www.w3.org/TR/REC-html40">
 <B>홍</B>&amp;&#10;</ss:Data></Cell></Row></Table></Worksheet></Workbook>"""
 (folder / "workbook-2003.xls").write_bytes(workbook.encode())
+
+# Pages in the encodings that they declare, each with a table as the HTML standard builds it: spans bounded by their
+# row group, spanning to its end or far past the table, references of every form, and text that keeps its blanks.
+laid_out = """<HTML><HEAD><META HTTP-EQUIV=Content-Type CONTENT="text/html; charset={label}"></HEAD><BODY><TABLE BORDER=1>
+<THEAD><TR><TH ROWSPAN=3>{text}<TH ROWSPAN=0 COLSPAN=0>h</THEAD><TBODY><TR><TD ROWSPAN=0 COLSPAN=2>&amp &nbsp &not
+&notin; &copy 2024 &AMP; &LT; &#128;&#146;&#150;&#x81; &#0;&#xD800;&#x110000;&#99999999999; &fjlig;&ampx &;
+&CounterClockwiseContourIntegral;<TR><TD><P>p<DIV>d</DIV><PRE>
+  a   b
+</PRE><TEXTAREA>
+ t  </TEXTAREA><LISTING>x</LISTING></TBODY><TFOOT><TR><TD ROWSPAN=65534 COLSPAN=100>f</TFOOT></TABLE>"""
+for codec, label, text in [("gb18030", "gb18030", "电视机 ¥"), ("shift_jis", "shift_jis", "テレビ ｶﾅ"),
+                           ("big5", "big5", "電視機"), ("koi8_r", "koi8-r", "Москва"),
+                           ("cp1252", "iso-8859-1", "café €"), ("iso-8859-2", "latin2", "Łódź"),
+                           ("cp949", "ks_c_5601-1987", "홍길동")]:
+    (folder / f"page-{codec}.xls").write_bytes(laid_out.format(label=label, text=text).encode(codec))
+latin = workbook.replace("홍", "é").replace("13:45:10.000", "23:59:59.800")
+(folder / "workbook-2003-latin-1.xls").write_bytes(
+    latin.replace('<?xml version="1.0"?>', '<?xml version = "1.0" encoding = "ISO-8859-1" ?>').encode("latin-1"))
