@@ -274,10 +274,9 @@ for label, (codec, declared, texts) in ENCODED.items():
 <tr><td>{texts[1]}</td><td>{texts[2]}</td></tr></table></body></html>
 """)
 
-REFUSED = {"refused": (None, "read")}
-# Where our reader shows a page otherwise than the browser, and is right to. Wine 8 has no decoder of gb18030, which
-# Windows has, and a page is never read in an encoding other than the one it declares: it is refused, with that name.
-KNOWN_OTHERWISE = {"encoding-gb18030": REFUSED}
+# Where our reader shows a page otherwise than the browser, and is right to: none, once the differences by design are
+# taken out of both.
+KNOWN_OTHERWISE = {}
 
 
 def trimmed(rows):
@@ -325,7 +324,7 @@ def placed(found):
 def differences(ours, theirs):
     """The cells that differ, as (row, column): (ours, the browser's)."""
     if ours is None:
-        return REFUSED
+        return {"refused": (None, "read")}
     found = {}
     for row in range(max(len(ours), len(theirs))):
         mine = ours[row] if row < len(ours) else []
