@@ -101,8 +101,8 @@ MACHINE_START_LIMIT=90
 MACHINE_PULSE_LIMIT=60
 MACHINE_QUIET_LIMIT=900
 MACHINE_TIME_LIMIT=2700
-# The machine's CPUs are threads on the host. On a busy host a thread waits for its turn, and holds up the others at
-# every lock and every flush they share; fewer of them then go faster.
+# The machine's CPUs are threads on the host. On a busy host one may wait for its turn while holding a lock that the
+# others spin on, which fewer CPUs make less likely.
 EMULATED_CPUS=${ZUP_EMULATED_CPUS:-$JOBS}
 MACHINE_ADVICE="try it on a quieter host, or give the machine fewer CPUs: ZUP_EMULATED_CPUS=$((EMULATED_CPUS > 3 ? EMULATED_CPUS / 3 : 1)) scripts/${0##*/} ..."
 
@@ -135,7 +135,7 @@ boot_machine() {
     local disk_option=$1 job=$2 stage=boot reached now pulse quiet
     : >"$job/output"
     : >"$job/pulse"
-    rm -f "$job/schedstat"
+    rm -f "$job/grant"
     qemu-system-x86_64 -accel tcg,thread=multi -cpu Westmere -smp "$EMULATED_CPUS" -m 6144 \
         -nodefaults -nic none -display none -no-reboot -serial "file:$job/output" -serial "file:$job/pulse" \
         -kernel "$MACHINE/kernel" -initrd "$MACHINE/initrd" \
@@ -146,7 +146,7 @@ boot_machine() {
     MACHINE_PROCESS=$!
     tail -f -n +1 --pid="$MACHINE_PROCESS" "$job/output" &
     OUTPUT_PROCESS=$!
-    local started=$SECONDS measured=$SECONDS share warned=false
+    local started=$SECONDS measured=$SECONDS granted share warned=false
     while sleep 1 && kill -0 "$MACHINE_PROCESS" 2>/dev/null; do
         reached=$(sed -n 's/^zup-stage \([a-z]*\).*/\1/p' "$job/pulse" | tail -1)
         [[ -z $reached || $reached == "$stage" ]] || stage=$reached
@@ -166,14 +166,13 @@ boot_machine() {
                 die "the emulated machine stopped answering while the command ran: no sign of life for $pulse s$(kernel_said "$job"); $MACHINE_ADVICE"
             ((quiet <= MACHINE_QUIET_LIMIT)) ||
                 die "the command on the emulated machine printed nothing for $((quiet / 60)) min, though the machine still answers$(kernel_said "$job"); $MACHINE_ADVICE"
-            # A host too busy to give the machine a tenth of the time it asks for is named at once: the run would
-            # take hours.
+            # A host too busy to give the machine two CPUs, when it asks for more, is named at once.
             if ! $warned && ((SECONDS - measured >= 60)); then
-                measured=$SECONDS
-                if share=$(cpu_share "$job") && ((share < 10)); then
-                    say "The host runs the emulated machine only $share % of the time it asks for; the command will be slow: $MACHINE_ADVICE"
+                if read -r granted share < <(host_grant "$job" $((SECONDS - measured))) && ((granted < 20 && share < 50)); then
+                    say "The host gives the emulated machine $((granted / 10)).$((granted % 10)) CPUs, in $share % of the time it asks for them; the command will be slow; a quieter host would help"
                     warned=true
                 fi
+                measured=$SECONDS
             fi
             ;;
         esac
@@ -185,15 +184,21 @@ boot_machine() {
     MACHINE_PROCESS='' OUTPUT_PROCESS=''
 }
 
-# cpu_share JOB: the percentage of the time the machine's threads were runnable in which the host ran them, since the
-# last call: near 100 alone, and 30 beside a busy loop on every core of the host.
-cpu_share() {
+# host_grant JOB: since the last call, how many CPUs the host gave the machine, in tenths, and in what percentage of the
+# time its threads were ready to run. Alone the test run gets 10 CPUs, in 90 % of that time; beside a busy loop on
+# every core 4 CPUs in 30 %. Where the host shares out its time by session, the machine beside busy processes of
+# other sessions gets less than one CPU, whatever its count, and the test run takes most of an hour.
+host_grant() {
     local now before
-    now=$(cat /proc/"$MACHINE_PROCESS"/task/*/schedstat 2>/dev/null | awk '{ run += $1; wait += $2 } END { printf "%.0f %.0f", run, wait }')
-    before=$(cat "$1/schedstat" 2>/dev/null) || true
-    echo "$now" >"$1/schedstat"
-    [[ $before ]] && awk -v now="$now" -v before="$before" 'BEGIN { split(now, n); split(before, b)
-        run = n[1] - b[1]; wait = n[2] - b[2]; if (run <= 0 || wait < 0) exit 1; print int(100 * run / (run + wait)) }'
+    now=$(awk '{ ticks = $14 + $15 } END { printf "%.0f ", ticks }' "/proc/$MACHINE_PROCESS/stat" &&
+        cat /proc/"$MACHINE_PROCESS"/task/*/schedstat | awk '{ run += $1; wait += $2 } END { printf "%.0f %.0f", run, wait }') ||
+        return 1
+    before=$(cat "$1/grant" 2>/dev/null) || true
+    echo "$now" >"$1/grant"
+    [[ $before ]] && awk -v now="$now" -v before="$before" -v seconds="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN {
+        split(now, n); split(before, b); ticks = n[1] - b[1]; run = n[2] - b[2]; wait = n[3] - b[3]
+        if (run <= 0 || wait < 0) exit 1
+        printf "%d %d\n", 10 * ticks / hz / seconds, 100 * run / (run + wait) }'
 }
 
 # stage_name STAGE: what the machine was doing at a stage its init names.
@@ -215,10 +220,15 @@ kernel_said() {
     [[ -z $said ]] || printf '; its kernel said:\n%s\n' "$said"
 }
 
+# A machine stuck in its own main loop does not end at a polite signal.
 stop_machine() {
+    local insist
     if [[ ${MACHINE_PROCESS:-} ]]; then
         kill "$MACHINE_PROCESS" 2>/dev/null || true
+        (sleep 10 && kill -KILL "$MACHINE_PROCESS" 2>/dev/null) &
+        insist=$!
         wait "$MACHINE_PROCESS" 2>/dev/null || true
+        kill "$insist" 2>/dev/null || true
     fi
     if [[ ${OUTPUT_PROCESS:-} ]]; then
         kill "$OUTPUT_PROCESS" 2>/dev/null || true
