@@ -166,9 +166,9 @@ boot_machine() {
                 die "the emulated machine stopped answering while the command ran: no sign of life for $pulse s$(kernel_said "$job"); $MACHINE_ADVICE"
             ((quiet <= MACHINE_QUIET_LIMIT)) ||
                 die "the command on the emulated machine printed nothing for $((quiet / 60)) min, though the machine still answers$(kernel_said "$job"); $MACHINE_ADVICE"
-            # A host too busy to give the machine two CPUs, when it asks for more, is named at once.
+            # A host too busy to give the machine one CPU, when it asks for many, is named at once.
             if ! $warned && ((SECONDS - measured >= 60)); then
-                if read -r granted share < <(host_grant "$job" $((SECONDS - measured))) && ((granted < 20 && share < 50)); then
+                if read -r granted share < <(host_grant "$job" $((SECONDS - measured))) && ((granted < 10 && share < 25)); then
                     say "The host gives the emulated machine $((granted / 10)).$((granted % 10)) CPUs, in $share % of the time it asks for them; the command will be slow; a quieter host would help"
                     warned=true
                 fi
@@ -184,10 +184,11 @@ boot_machine() {
     MACHINE_PROCESS='' OUTPUT_PROCESS=''
 }
 
-# host_grant JOB: since the last call, how many CPUs the host gave the machine, in tenths, and in what percentage of the
-# time its threads were ready to run. Alone the test run gets 10 CPUs, in 90 % of that time; beside a busy loop on
-# every core 4 CPUs in 30 %. Where the host shares out its time by session, the machine beside busy processes of
-# other sessions gets less than one CPU, whatever its count, and the test run takes most of an hour.
+# host_grant JOB SECONDS: since the last call, how many CPUs the host gave the machine, in tenths, and in what
+# percentage of the time its threads were ready to run. Alone the test run gets 13 CPUs of 15, in 95 % of that time;
+# beside a busy loop on every core 4 CPUs in 30 %, and for a minute 1.6 in 48 %. Where the host shares out its time
+# by session, the machine beside busy processes of other sessions gets less than one CPU, in 5 to 16 % of the time,
+# whatever its count, and the test run has not ended its first test after 5 min.
 host_grant() {
     local now before
     now=$(awk '{ ticks = $14 + $15 } END { printf "%.0f ", ticks }' "/proc/$MACHINE_PROCESS/stat" &&
