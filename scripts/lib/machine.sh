@@ -139,7 +139,7 @@ boot_machine() {
     qemu-system-x86_64 -accel tcg,thread=multi -cpu Westmere -smp "$EMULATED_CPUS" -m 6144 \
         -nodefaults -nic none -display none -no-reboot -serial "file:$job/output" -serial "file:$job/pulse" \
         -kernel "$MACHINE/kernel" -initrd "$MACHINE/initrd" \
-        -append "console=ttyS1 loglevel=4 panic=-1 mitigations=off${ZUP_EMULATED_HANG:+ ZUP_HANG=$ZUP_EMULATED_HANG}" \
+        -append "console=ttyS1 loglevel=6 panic=-1 mitigations=off${ZUP_EMULATED_HANG:+ ZUP_HANG=$ZUP_EMULATED_HANG}" \
         -drive "file=$MACHINE/disk,format=raw,if=virtio,cache=unsafe,$disk_option" \
         -virtfs "local,path=$ROOT,mount_tag=project,security_model=none" \
         -virtfs "local,path=$job,mount_tag=job,security_model=none" </dev/null 2>"$job/qemu.log" &
@@ -214,10 +214,11 @@ stage_name() {
     esac
 }
 
-# kernel_said JOB: the machine kernel's last warnings, if it gave any.
+# kernel_said JOB: what the machine's kernel said since the last stage its init reached, if anything.
 kernel_said() {
     local said
-    said=$(grep -v '^zup-' "$1/pulse" | tail -20) || true
+    said=$(awk '/^zup-stage / { n = 0; next } !/^zup-/ { line[n++ % 15] = $0 }
+        END { for (i = n > 15 ? n - 15 : 0; i < n; i++) print line[i % 15] }' "$1/pulse") || true
     [[ -z $said ]] || printf '; its kernel said:\n%s\n' "$said"
 }
 
