@@ -1,8 +1,5 @@
 # The emulated machine: Debian's kernel and 32-bit packages on a disk image, with the project's folder shared into it.
 
-# A change to how the machine or its Wine prefix is made gives a new one.
-MACHINE=$ZUP_CACHE/machine-$(cat "$ROOT"/scripts/{lib/machine.sh,lib/wine.sh,machine/*} | sha1sum | cut -c-8)
-MACHINE_TIME_LIMIT=45m
 
 HOST_PACKAGES=(qemu-system-x86 e2fsprogs cpio locales python3)
 # The end-to-end tests have their files read by xlrd and openpyxl there too.
@@ -84,17 +81,38 @@ make_machine() {
         die "Wine does not start on the machine"
 }
 
+# A change to how the machine or its Wine prefix is made gives a new one.
+MACHINE=$ZUP_CACHE/machine-$({
+    declare -p HOST_PACKAGES GUEST_PACKAGES KERNEL_MODULES
+    declare -f private_apt unpack make_boot_files make_disk make_machine
+    cat "$ROOT"/scripts/{lib/wine.sh,machine/*}
+} | sha1sum | cut -c-8)
+
 need_machine() {
     need_packages "${HOST_PACKAGES[@]}"
     make_once "$MACHINE" make_machine
 }
 
+# How long each sign of life may be awaited, in seconds. The machine reaches its command in 3 s alone and in 15 s
+# beside a busy loop on every core; while the command runs, its pulse comes every 5 s. Beside those loops the slowest
+# test takes 8 min, the whole test run too, and ctest prints a line at each test's end; one that hangs is ended by
+# ctest's own time-out.
+MACHINE_START_LIMIT=90
+MACHINE_PULSE_LIMIT=60
+MACHINE_QUIET_LIMIT=900
+MACHINE_TIME_LIMIT=2700
+# The machine's CPUs are threads on the host. On a busy host one may wait for its turn while holding a lock that the
+# others spin on, which fewer CPUs make less likely.
+EMULATED_CPUS=${ZUP_EMULATED_CPUS:-$JOBS}
+MACHINE_ADVICE="try it on a quieter host, or give the machine fewer CPUs: ZUP_EMULATED_CPUS=$((EMULATED_CPUS > 3 ? EMULATED_CPUS / 3 : 1)) scripts/${0##*/} ..."
+
 # run_machine DISK_OPTION COMMAND...: boots, runs the command and powers off. scripts/machine/init is the other half.
+# A machine that does not start is started once more; one that stops answering is stopped, and the stage named.
 run_machine() (
-    local disk_option=$1 job
+    local disk_option=$1 job attempt
     shift
     job=$(mktemp -d)
-    trap 'rm -rf "$job"' EXIT
+    trap 'stop_machine; rm -rf "$job"' EXIT
     printf '%s' "$ROOT" >"$job/project"
     {
         declare -p ZUP_SCREENSHOTS 2>/dev/null || true
@@ -102,13 +120,121 @@ run_machine() (
         printf ' %q' "$@"
     } >"$job/command"
 
-    timeout --foreground "$MACHINE_TIME_LIMIT" qemu-system-x86_64 -accel tcg,thread=multi -cpu Westmere -smp "$JOBS" -m 6144 \
-        -nodefaults -nic none -display none -serial stdio -no-reboot \
-        -kernel "$MACHINE/kernel" -initrd "$MACHINE/initrd" -append 'console=ttyS0 loglevel=0 panic=-1 mitigations=off' \
-        -drive "file=$MACHINE/disk,format=raw,if=virtio,cache=unsafe,$disk_option" \
-        -virtfs "local,path=$ROOT,mount_tag=project,security_model=none" \
-        -virtfs "local,path=$job,mount_tag=job,security_model=none" </dev/null ||
-        die "the emulated machine failed, or did not finish within $MACHINE_TIME_LIMIT"
-    [[ -s $job/status ]] || die "the emulated machine stopped before the command ended"
+    for attempt in 1 2; do
+        boot_machine "$disk_option" "$job" && break
+        ((attempt == 1)) || die "the emulated machine did not start, twice; $MACHINE_ADVICE"
+        say "Starting the emulated machine once more"
+    done
+    [[ -s $job/status ]] || die "the emulated machine stopped before the command ended$(kernel_said "$job")"
     exit "$(<"$job/status")"
 )
+
+# boot_machine DISK_OPTION JOB: runs the machine until it powers off, passing on the command's output. Fails if the
+# machine does not reach the command in time, and dies if it stops answering later.
+boot_machine() {
+    local disk_option=$1 job=$2 stage=boot reached now pulse quiet
+    : >"$job/output"
+    : >"$job/pulse"
+    rm -f "$job/grant"
+    qemu-system-x86_64 -accel tcg,thread=multi -cpu Westmere -smp "$EMULATED_CPUS" -m 6144 \
+        -nodefaults -nic none -display none -no-reboot -serial "file:$job/output" -serial "file:$job/pulse" \
+        -kernel "$MACHINE/kernel" -initrd "$MACHINE/initrd" \
+        -append "console=ttyS1 loglevel=6 panic=-1 mitigations=off${ZUP_EMULATED_HANG:+ ZUP_HANG=$ZUP_EMULATED_HANG}" \
+        -drive "file=$MACHINE/disk,format=raw,if=virtio,cache=unsafe,$disk_option" \
+        -virtfs "local,path=$ROOT,mount_tag=project,security_model=none" \
+        -virtfs "local,path=$job,mount_tag=job,security_model=none" </dev/null 2>"$job/qemu.log" &
+    MACHINE_PROCESS=$!
+    tail -f -n +1 --pid="$MACHINE_PROCESS" "$job/output" &
+    OUTPUT_PROCESS=$!
+    local started=$SECONDS measured=$SECONDS granted share warned=false
+    while sleep 1 && kill -0 "$MACHINE_PROCESS" 2>/dev/null; do
+        reached=$(sed -n 's/^zup-stage \([a-z]*\).*/\1/p' "$job/pulse" | tail -1)
+        [[ -z $reached || $reached == "$stage" ]] || stage=$reached
+        now=$(date +%s)
+        pulse=$((now - $(stat -c %Y "$job/pulse")))
+        quiet=$((now - $(stat -c %Y "$job/output")))
+        case $stage in
+        boot | init | disk | shares)
+            if ((SECONDS - started > MACHINE_START_LIMIT)); then
+                say "The emulated machine stopped answering while $(stage_name "$stage")$(kernel_said "$job")"
+                stop_machine
+                return 1
+            fi
+            ;;
+        command)
+            ((pulse <= MACHINE_PULSE_LIMIT)) ||
+                die "the emulated machine stopped answering while the command ran: no sign of life for $pulse s$(kernel_said "$job"); $MACHINE_ADVICE"
+            ((quiet <= MACHINE_QUIET_LIMIT)) ||
+                die "the command on the emulated machine printed nothing for $((quiet / 60)) min, though the machine still answers$(kernel_said "$job"); $MACHINE_ADVICE"
+            # A host too busy to give the machine one CPU, when it asks for many, is named at once.
+            if ! $warned && ((SECONDS - measured >= 60)); then
+                if read -r granted share < <(host_grant "$job" $((SECONDS - measured))) && ((granted < 10 && share < 25)); then
+                    say "The host gives the emulated machine $((granted / 10)).$((granted % 10)) CPUs, in $share % of the time it asks for them; the command will be slow; a quieter host would help"
+                    warned=true
+                fi
+                measured=$SECONDS
+            fi
+            ;;
+        esac
+        ((SECONDS - started <= MACHINE_TIME_LIMIT)) ||
+            die "the emulated machine did not finish within $((MACHINE_TIME_LIMIT / 60)) min; $MACHINE_ADVICE"
+    done
+    wait "$MACHINE_PROCESS" || die "the emulated machine failed: $(cat "$job/qemu.log")$(kernel_said "$job")"
+    wait "$OUTPUT_PROCESS" || true
+    MACHINE_PROCESS='' OUTPUT_PROCESS=''
+}
+
+# host_grant JOB SECONDS: since the last call, how many CPUs the host gave the machine, in tenths, and in what
+# percentage of the time its threads were ready to run. Alone the test run gets 13 CPUs of 15, in 95 % of that time;
+# beside a busy loop on every core 4 CPUs in 30 %, and for a minute 1.6 in 48 %. Where the host shares out its time
+# by session, the machine beside busy processes of other sessions gets less than one CPU, in 5 to 16 % of the time,
+# whatever its count, and the test run has not ended its first test after 5 min.
+host_grant() {
+    local now before
+    now=$(awk '{ ticks = $14 + $15 } END { printf "%.0f ", ticks }' "/proc/$MACHINE_PROCESS/stat" &&
+        cat /proc/"$MACHINE_PROCESS"/task/*/schedstat | awk '{ run += $1; wait += $2 } END { printf "%.0f %.0f", run, wait }') ||
+        return 1
+    before=$(cat "$1/grant" 2>/dev/null) || true
+    echo "$now" >"$1/grant"
+    [[ $before ]] && awk -v now="$now" -v before="$before" -v seconds="$2" -v hz="$(getconf CLK_TCK)" 'BEGIN {
+        split(now, n); split(before, b); ticks = n[1] - b[1]; run = n[2] - b[2]; wait = n[3] - b[3]
+        if (run <= 0 || wait < 0) exit 1
+        printf "%d %d\n", 10 * ticks / hz / seconds, 100 * run / (run + wait) }'
+}
+
+# stage_name STAGE: what the machine was doing at a stage its init names.
+stage_name() {
+    case $1 in
+    boot) echo "booting its kernel" ;;
+    init) echo "mounting its disk" ;;
+    disk) echo "mounting the shared folders" ;;
+    shares) echo "starting the command" ;;
+    command) echo "the command ran" ;;
+    *) echo "powering off" ;;
+    esac
+}
+
+# kernel_said JOB: what the machine's kernel said since the last stage its init reached, if anything.
+kernel_said() {
+    local said
+    said=$(awk '/^zup-stage / { n = 0; next } !/^zup-/ { line[n++ % 15] = $0 }
+        END { for (i = n > 15 ? n - 15 : 0; i < n; i++) print line[i % 15] }' "$1/pulse") || true
+    [[ -z $said ]] || printf '; its kernel said:\n%s\n' "$said"
+}
+
+# A machine stuck in its own main loop does not end at a polite signal.
+stop_machine() {
+    local insist
+    if [[ ${MACHINE_PROCESS:-} ]]; then
+        kill "$MACHINE_PROCESS" 2>/dev/null || true
+        (sleep 10 && kill -KILL "$MACHINE_PROCESS" 2>/dev/null) &
+        insist=$!
+        wait "$MACHINE_PROCESS" 2>/dev/null || true
+        kill "$insist" 2>/dev/null || true
+    fi
+    if [[ ${OUTPUT_PROCESS:-} ]]; then
+        kill "$OUTPUT_PROCESS" 2>/dev/null || true
+        wait "$OUTPUT_PROCESS" 2>/dev/null || true
+    fi
+    MACHINE_PROCESS='' OUTPUT_PROCESS=''
+}
