@@ -7,19 +7,16 @@ decrypts it to what xlrd reads of the plain one."""
 import hashlib
 import io
 import pathlib
-import socket
 import struct
-import subprocess
 import tempfile
-import time
 
 import msoffcrypto
 import olefile
 import uno
 import xlrd
 import xlwt.CompoundDoc
-from com.sun.star.beans import PropertyValue
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms
+from office import Office, prop
 
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_PASSWORD = "VelvetSweatshop"  # Excel's, which it opens without asking
@@ -28,10 +25,6 @@ OTHER_PASSWORD = "secret"
 BOF, FILEPASS, BOUNDSHEET, INDEX, EXTSST = 0x0809, 0x002F, 0x0085, 0x020B, 0x00FF
 CLEAR = {BOF, FILEPASS, 0x00E1, 0x0138, 0x0194, 0x0195, 0x0196}  # and the sheet position of a BoundSheet record
 BLOCK = 1024
-
-
-def prop(name, value):
-    return PropertyValue(Name=name, Value=value)
 
 
 def fill(document):
@@ -58,26 +51,9 @@ def fill(document):
 
 def write_with_libreoffice(folder):
     """The plain workbook, and the same under each password."""
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        port = probe.getsockname()[1]
-    office = subprocess.Popen(
-        ["soffice", f"-env:UserInstallation={(folder / 'profile').as_uri()}", "--headless", "--norestore",
-         f"--accept=socket,host=127.0.0.1,port={port};urp;"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-        stderr=subprocess.DEVNULL)
+    office = Office(folder)
     try:
-        local = uno.getComponentContext()
-        resolver = local.ServiceManager.createInstanceWithContext("com.sun.star.bridge.UnoUrlResolver", local)
-        for _ in range(120):
-            try:
-                context = resolver.resolve(f"uno:socket,host=127.0.0.1,port={port};urp;StarOffice.ComponentContext")
-                break
-            except Exception:
-                time.sleep(0.5)
-        else:
-            raise RuntimeError("LibreOffice did not answer")
-        desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-        document = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (prop("Hidden", True),))
+        document = office.desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, (prop("Hidden", True),))
         fill(document)
         for name, password in ("plain.xls", None), ("default-rc4.xls", DEFAULT_PASSWORD), ("password-rc4.xls",
                                                                                           OTHER_PASSWORD):
@@ -86,15 +62,8 @@ def write_with_libreoffice(folder):
                 properties.append(prop("Password", password))
             document.storeToURL((folder / name).as_uri(), tuple(properties))
         document.close(True)
-        try:
-            desktop.terminate()
-        except Exception:
-            pass  # the bridge goes as LibreOffice ends
-        office.wait(timeout=60)
     finally:
-        if office.poll() is None:
-            office.kill()
-            office.wait()
+        office.close()
 
 
 def records_of(stream):
@@ -212,7 +181,6 @@ def main():
     with tempfile.TemporaryDirectory() as temporary:
         folder = pathlib.Path(temporary)
         write_with_libreoffice(folder)
-        plain = folder / "plain.xls"
         for name in "plain.xls", "default-rc4.xls", "password-rc4.xls":
             (HERE / name).write_bytes((folder / name).read_bytes())
     encrypt_with_cryptoapi(HERE / "plain.xls", HERE / "default-cryptoapi-128.xls", 128, 4)
